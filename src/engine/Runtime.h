@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Core/Device.h"
+#include "engine/Core/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/SceneLoader.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/World.h"
+#include "engine/Store/KeyValueStore.h"
+#include "engine/Time/Clock.h"
+
+namespace Engine {
+
+// The engine of one run: clock, scenes, store, random generator, device facts and the frame loop.
+// Components reach it through their world.
+class Runtime {
+public:
+    struct Options {
+        std::filesystem::path assetsDir;
+        // Profile folder; the store file lives inside it. Empty: no store is opened.
+        std::filesystem::path dataDir;
+        std::uint64_t seed = 1;
+        // Headless runs use a virtual clock advanced by frameSeconds each frame.
+        bool virtualClock = true;
+        double frameSeconds = 1.0 / 60.0;
+        double fixedSeconds = 0.02;
+        std::int64_t clockStartMs = 0;
+    };
+
+    explicit Runtime(Options options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Of(const Scene::Component& component);
+
+    const Options& GetOptions() const { return options_; }
+    Time::Clock& GetClock() { return *clock_; }
+    // None when the run uses the real clock.
+    Time::VirtualClock* GetVirtualClock() { return virtualClock_; }
+    Scene::World& GetWorld() { return *world_; }
+    Scene::SceneLoader& GetLoader() { return *loader_; }
+    Scene::SceneManager& GetScenes() { return *scenes_; }
+    Resources& GetResources() { return *resources_; }
+    Store::KeyValueStore& GetStore() { return *store_; }
+    Core::Random& GetRandom() { return random_; }
+    Core::Device& GetDevice() { return device_; }
+
+    // Opens the store in the profile folder; throws Store::StoreError naming the folder.
+    void OpenStore();
+    // Reads the build list and loads the entry scene (index 0) at once.
+    Scene::Scene& LoadEntryScene();
+
+    // One frame: advance the virtual clock (when used), complete scene requests, run the starts,
+    // the fixed steps due, the frame and late hooks, then destroy what was destroyed.
+    void RunFrame();
+    std::uint64_t FrameCount() const { return frames_; }
+
+    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+    // Flushes and closes the store; the world is torn down with the runtime.
+    void Shutdown();
+
+private:
+    Options options_;
+    std::unique_ptr<Time::Clock> clock_;
+    Time::VirtualClock* virtualClock_ = nullptr;
+    std::unique_ptr<Scene::World> world_;
+    std::unique_ptr<Scene::SceneLoader> loader_;
+    std::unique_ptr<Scene::SceneManager> scenes_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Store::KeyValueStore> store_;
+    Core::Random random_;
+    Core::Device device_;
+    std::uint64_t frames_ = 0;
+    double fixedAccumulator_ = 0.0;
+    std::int32_t lastFixedMs_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/SceneLoadError.h"
+
+namespace Engine::Scene {
+
+// Builds detached object trees from scene and prefab files (see docs/scene-format.md). Everything
+// is built and every reference resolved before anything is handed out, so a broken file never
+// leaves half a scene behind: it throws SceneLoadError instead.
+class SceneLoader {
+public:
+    SceneLoader(const ComponentRegistry& registry, std::filesystem::path assetsDir);
+
+    struct LoadedScene {
+        std::string name;
+        std::vector<std::unique_ptr<GameObject>> roots;
+    };
+
+    // `file` is relative to the assets folder (or absolute).
+    LoadedScene LoadSceneFile(const std::filesystem::path& file) const;
+    // A prefab by path without extension, such as "Prefabs/PlayerSlot".
+    std::unique_ptr<GameObject> LoadPrefab(const std::string& path) const;
+    // Parses an already read document; `fileLabel` names it in errors.
+    LoadedScene ParseScene(const nlohmann::json& document, const std::string& fileLabel) const;
+
+    const std::filesystem::path& AssetsDir() const { return assetsDir_; }
+
+private:
+    const ComponentRegistry& registry_;
+    std::filesystem::path assetsDir_;
+};
+
+}  // namespace Engine::Scene

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Engine::Store {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The persistent key-value store of one player profile: integers and texts by key, in one SQLite
+// file (WAL journal). Writes collect in an open transaction; Flush commits it, so a crash loses at
+// most the writes since the last flush and never corrupts the file.
+class KeyValueStore {
+public:
+    KeyValueStore();
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Opens or creates the file (and its folder). Throws StoreError naming the path on failure.
+    void Open(const std::filesystem::path& file);
+    // Commits pending writes and closes. Safe to call twice.
+    void Close();
+    bool IsOpen() const;
+    const std::filesystem::path& File() const { return file_; }
+
+    bool HasKey(std::string_view key) const;
+    std::int64_t GetInt(std::string_view key, std::int64_t defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, std::int64_t value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    void Flush();
+
+    // Every key with its value as text, sorted by key.
+    std::vector<std::pair<std::string, std::string>> Entries() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::filesystem::path file_;
+};
+
+}  // namespace Engine::Store
