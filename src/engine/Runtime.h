@@ -61,6 +61,14 @@ public:
     void RunFrame();
     std::uint64_t FrameCount() const { return frames_; }
 
+    // What the game asks of the platform's frame pacing; the window front end honours it.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetVSync(bool on) { vsync_ = on; }
+    bool VSync() const { return vsync_; }
+    void SetRunInBackground(bool on) { runInBackground_ = on; }
+    bool RunInBackground() const { return runInBackground_; }
+
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
     // Flushes and closes the store; the world is torn down with the runtime.
@@ -81,6 +89,9 @@ private:
     double fixedAccumulator_ = 0.0;
     std::int32_t lastFixedMs_ = 0;
     bool quit_ = false;
+    int targetFrameRate_ = 60;
+    bool vsync_ = false;
+    bool runInBackground_ = true;
 };
 
 }  // namespace Engine

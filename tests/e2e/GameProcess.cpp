@@ -1,0 +1,62 @@
+#include "GameProcess.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+
+namespace E2e {
+
+TempDir::TempDir(const std::string& tag) {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("bellhop-" + tag + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'') q += "'\\''";
+        else q += c;
+    }
+    return q + "'";
+}
+}  // namespace
+
+GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
+    const auto reportFile = workDir / "report.json";
+    std::filesystem::remove(reportFile);
+    std::string command = Quote(BELLHOP_BINARY);
+    for (const auto& a : args) command += " " + Quote(a);
+    command += " --report " + Quote(reportFile.string()) + " 2>&1";
+
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (std::ifstream in(reportFile); in) {
+        try {
+            in >> run.report;
+        } catch (const nlohmann::json::exception&) {
+        }
+    }
+    return run;
+}
+
+std::filesystem::path CopyAssets(const std::filesystem::path& into) {
+    const auto target = into / "assets";
+    std::filesystem::copy(BELLHOP_ASSETS_DIR, target, std::filesystem::copy_options::recursive);
+    return target;
+}
+
+}  // namespace E2e

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace E2e {
+
+// Runs the built game as a separate process, as a player or CI would.
+struct GameRun {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+    nlohmann::json report;
+};
+
+// A fresh temporary folder, removed when the object goes away.
+class TempDir {
+public:
+    explicit TempDir(const std::string& tag);
+    ~TempDir();
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir);
+// A copy of the shipped assets that a test may break.
+std::filesystem::path CopyAssets(const std::filesystem::path& into);
+
+}  // namespace E2e
