@@ -11,9 +11,9 @@ using Engine::Core::Delegate;
 using Engine::Core::Signal;
 
 struct Recorder {
+    Recorder(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) {}
     std::vector<std::string>* log;
     std::string name;
-    Signal<>* list = nullptr;
     std::function<void()> extra;
     void Run() {
         log->push_back(name);
