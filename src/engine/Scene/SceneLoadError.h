@@ -13,11 +13,13 @@ public:
         : std::runtime_error(Format(file, objectPath, field, problem)),
           file_(std::move(file)),
           objectPath_(std::move(objectPath)),
-          field_(std::move(field)) {}
+          field_(std::move(field)),
+          problem_(problem) {}
 
     const std::string& File() const { return file_; }
     const std::string& ObjectPath() const { return objectPath_; }
     const std::string& Field() const { return field_; }
+    const std::string& Problem() const { return problem_; }
 
 private:
     static std::string Format(const std::string& file, const std::string& object, const std::string& field,
@@ -30,6 +32,7 @@ private:
     std::string file_;
     std::string objectPath_;
     std::string field_;
+    std::string problem_;
 };
 
 }  // namespace Engine::Scene

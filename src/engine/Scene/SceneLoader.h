@@ -33,6 +33,10 @@ public:
 
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
 
+    // Reads a JSON file; a missing file or invalid JSON (with line and column) throws SceneLoadError
+    // naming `fileLabel`.
+    static nlohmann::json ReadJsonFile(const std::filesystem::path& fullPath, const std::string& fileLabel);
+
 private:
     const ComponentRegistry& registry_;
     std::filesystem::path assetsDir_;

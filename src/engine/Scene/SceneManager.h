@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,10 +23,15 @@ public:
     int SceneCountInBuild() const { return static_cast<int>(buildList_.size()); }
     const std::filesystem::path& ScenePath(int buildIndex) const;
 
-    // Loads at once (the entry scene, tests). Throws SceneLoadError.
+    // Loads at once, next to the scenes already loaded (the entry scene, tests). Throws SceneLoadError.
     Scene& LoadSceneNow(int buildIndex);
+    // The requests below throw SceneLoadError at once for an index outside the build list.
     void LoadSceneAdditive(int buildIndex);
+    // Removes the scene with its objects' hooks; a scene that is not loaded by then is skipped with a
+    // warning.
     void UnloadSceneAsync(int buildIndex);
+    // Unloads the active scene and loads its index again, which becomes the active scene. The file
+    // is read before the old scene goes, so a broken file keeps the old one.
     void ReloadActiveScene();
     bool IsLoaded(int buildIndex) const;
     Scene* GetSceneByBuildIndex(int buildIndex) const;
@@ -43,6 +49,8 @@ private:
         int buildIndex;
         std::uint64_t frame;
     };
+    Scene& Attach(int buildIndex, SceneLoader::LoadedScene loaded, bool makeActive = false);
+
     World& world_;
     const SceneLoader& loader_;
     std::vector<std::filesystem::path> buildList_;
