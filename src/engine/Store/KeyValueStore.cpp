@@ -1,0 +1,285 @@
+#include "engine/Store/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <system_error>
+#include <variant>
+
+#include "engine/Core/Log.h"
+
+namespace Engine::Store {
+
+namespace {
+
+using Value = std::variant<std::int64_t, std::string>;
+
+// One value column without type affinity, so SQLite keeps integers as integers and texts as
+// texts exactly as bound.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
+    ") WITHOUT ROWID";
+
+}  // namespace
+
+struct KeyValueStore::Impl {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* clear = nullptr;
+    bool inTransaction = false;
+    std::map<std::string, Value, std::less<>> cache;
+    std::string fileText;
+
+    ~Impl() { CloseDb(); }
+
+    std::string Reason() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw StoreError(what + " " + fileText + ": " + Reason());
+    }
+
+    void Exec(const char* sql, const char* what) {
+        char* message = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string reason = message ? message : Reason();
+            sqlite3_free(message);
+            throw StoreError(std::string(what) + " " + fileText + ": " + reason);
+        }
+    }
+
+    sqlite3_stmt* Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+            Fail("cannot prepare the store");
+        }
+        return statement;
+    }
+
+    // Runs a statement that returns no rows and readies it for the next use.
+    void Step(sqlite3_stmt* statement, const char* what) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (rc != SQLITE_DONE) {
+            // A failed statement inside a transaction may have rolled it back.
+            if (inTransaction && sqlite3_get_autocommit(db)) inTransaction = false;
+            Fail(what);
+        }
+    }
+
+    void BeginIfNeeded() {
+        if (inTransaction) return;
+        Step(begin, "cannot write to store");
+        inTransaction = true;
+    }
+
+    void Commit() {
+        if (!inTransaction) return;
+        const int rc = sqlite3_step(commit);
+        sqlite3_reset(commit);
+        if (rc != SQLITE_DONE) {
+            if (sqlite3_get_autocommit(db)) inTransaction = false;
+            Fail("cannot save store");
+        }
+        inTransaction = false;
+    }
+
+    void Load() {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM entries", -1, &select, nullptr) != SQLITE_OK) {
+            Fail("cannot read store");
+        }
+        int rc;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+            if (sqlite3_column_type(select, 1) == SQLITE_INTEGER) {
+                cache[std::move(key)] = static_cast<std::int64_t>(sqlite3_column_int64(select, 1));
+            } else {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                cache[std::move(key)] =
+                    std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+            }
+        }
+        sqlite3_finalize(select);
+        if (rc != SQLITE_DONE) Fail("cannot read store");
+    }
+
+    void CloseDb() {
+        for (sqlite3_stmt** s : {&begin, &commit, &put, &remove, &clear}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        inTransaction = false;
+        cache.clear();
+    }
+};
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::~KeyValueStore() {
+    try {
+        Close();
+    } catch (const std::exception& e) {
+        Core::Log::Exception(e);
+    }
+}
+
+void KeyValueStore::Open(const std::filesystem::path& file) {
+    Close();
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw StoreError("cannot create profile folder " + folder.string() + ": " + ec.message());
+    }
+
+    auto impl = std::make_unique<Impl>();
+    impl->fileText = file.string();
+    if (sqlite3_open_v2(impl->fileText.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        impl->Fail("cannot open store");
+    }
+    if (sqlite3_db_readonly(impl->db, "main") == 1) {
+        throw StoreError("cannot write store " + impl->fileText + ": the file is read-only");
+    }
+    sqlite3_extended_result_codes(impl->db, 1);
+    // Another instance of the game may hold the write lock for a moment.
+    sqlite3_busy_timeout(impl->db, 2000);
+    // WAL with synchronous=NORMAL: a committed transaction survives a crash of the application
+    // (only a power loss may drop the last commits), and the file is never left corrupted.
+    impl->Exec("PRAGMA journal_mode=WAL", "cannot open store");
+    impl->Exec("PRAGMA synchronous=NORMAL", "cannot open store");
+    // BEGIN IMMEDIATE takes the write lock, so an unwritable file fails here and not at the
+    // first save.
+    impl->Exec("BEGIN IMMEDIATE", "cannot write store");
+    impl->Exec(kSchema, "cannot write store");
+    impl->Exec("COMMIT", "cannot write store");
+    impl->Load();
+
+    impl->begin = impl->Prepare("BEGIN IMMEDIATE");
+    impl->commit = impl->Prepare("COMMIT");
+    impl->put = impl->Prepare("INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)");
+    impl->remove = impl->Prepare("DELETE FROM entries WHERE key = ?1");
+    impl->clear = impl->Prepare("DELETE FROM entries");
+
+    impl_ = std::move(impl);
+    file_ = file;
+}
+
+void KeyValueStore::Close() {
+    if (!impl_) return;
+    // Close even when the last commit fails, then report it.
+    auto impl = std::move(impl_);
+    impl->Commit();
+}
+
+bool KeyValueStore::IsOpen() const { return impl_ != nullptr; }
+
+namespace {
+
+void RequireOpen(const void* impl, std::string_view operation) {
+    if (!impl) throw StoreError("store is closed: cannot " + std::string(operation));
+}
+
+// A null pointer would bind SQL NULL, so empty texts get a real one.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                      SQLITE_STATIC);
+}
+
+}  // namespace
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    RequireOpen(impl_.get(), "read");
+    return impl_->cache.find(key) != impl_->cache.end();
+}
+
+std::int64_t KeyValueStore::GetInt(std::string_view key, std::int64_t defaultValue) const {
+    RequireOpen(impl_.get(), "read");
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) return defaultValue;
+    const auto* value = std::get_if<std::int64_t>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    RequireOpen(impl_.get(), "read");
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) return std::string(defaultValue);
+    const auto* value = std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(defaultValue);
+}
+
+void KeyValueStore::SetInt(std::string_view key, std::int64_t value) {
+    RequireOpen(impl_.get(), "write");
+    impl_->BeginIfNeeded();
+    BindText(impl_->put, 1, key);
+    sqlite3_bind_int64(impl_->put, 2, value);
+    impl_->Step(impl_->put, "cannot write to store");
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) {
+        impl_->cache.emplace(std::string(key), value);
+    } else {
+        it->second = value;
+    }
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    RequireOpen(impl_.get(), "write");
+    impl_->BeginIfNeeded();
+    BindText(impl_->put, 1, key);
+    BindText(impl_->put, 2, value);
+    impl_->Step(impl_->put, "cannot write to store");
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) {
+        impl_->cache.emplace(std::string(key), std::string(value));
+    } else {
+        it->second = std::string(value);
+    }
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    RequireOpen(impl_.get(), "write");
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) return;
+    impl_->BeginIfNeeded();
+    BindText(impl_->remove, 1, key);
+    impl_->Step(impl_->remove, "cannot write to store");
+    impl_->cache.erase(it);
+}
+
+void KeyValueStore::DeleteAll() {
+    RequireOpen(impl_.get(), "write");
+    impl_->BeginIfNeeded();
+    impl_->Step(impl_->clear, "cannot write to store");
+    impl_->cache.clear();
+}
+
+void KeyValueStore::Flush() {
+    RequireOpen(impl_.get(), "flush");
+    impl_->Commit();
+}
+
+std::vector<std::pair<std::string, std::string>> KeyValueStore::Entries() const {
+    RequireOpen(impl_.get(), "read");
+    std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(impl_->cache.size());
+    for (const auto& [key, value] : impl_->cache) {
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            entries.emplace_back(key, std::to_string(*number));
+        } else {
+            entries.emplace_back(key, std::get<std::string>(value));
+        }
+    }
+    return entries;
+}
+
+}  // namespace Engine::Store
