@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Core/Observer/IObservable.h"
+#include "game/Core/Observer/IObserver.h"
+
+namespace Game::Core::Observer {
+
+// Base of every model. Observers are held once each, in the order they were added, and follow the
+// same rules as the listener lists: removal leaves an empty slot, re-adding moves an observer to
+// the end, and empty slots are compacted after a notification.
+class Observable : public IObservable {
+public:
+    Observable() = default;
+    // A copy is a new model: it starts with no observers and no pending change.
+    Observable(const Observable& /*other*/) : Observable() {}
+    Observable& operator=(const Observable& /*other*/) { return *this; }
+    // Abstract: only concrete models are made.
+    ~Observable() override = 0;
+
+    bool IsChanged() const { return _isChanged; }
+
+    // Marks the model changed and tells every observer, in order.
+    void SetChanged() override;
+    void Commit() { _isChanged = false; }
+    void SetChangedAndCommit();
+
+    void AddObserver(IObserver& observer) override;
+    void RemoveObserver(IObserver& observer) override;
+    void Clear();
+
+    bool HasObserver(const IObserver& observer) const;
+    int ObserverCount() const { return _count; }
+
+protected:
+    virtual void OnObserversChanged(int /*count*/) {}
+
+private:
+    void Compact();
+
+    std::vector<IObserver*> _observers;  // nullptr marks an empty slot
+    int _count = 0;
+    int _notifying = 0;  // depth of nested SetChanged calls
+    bool _isChanged = false;
+};
+
+}  // namespace Game::Core::Observer
