@@ -64,6 +64,8 @@ void Device::ReportFocus(bool focus) {
     ON_FOCUS.Invoke(focus);
 }
 
-void Device::ReportQuit() { ON_QUIT.Invoke(); }
+void Device::ReportQuit() {
+    ON_QUIT.Invoke();
+}
 
 }  // namespace Engine::Core

@@ -24,7 +24,8 @@ float Random::Range(float min, float max) {
     // 24 random bits over 2^24 - 1 steps reach both ends.
     constexpr double kSteps = static_cast<double>((1u << 24) - 1u);
     const double unit = static_cast<double>(engine_() >> 40) / kSteps;
-    const double value = static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * unit;
+    const double value =
+        static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * unit;
     const auto result = static_cast<float>(value);
     return std::clamp(result, std::min(min, max), std::max(min, max));
 }

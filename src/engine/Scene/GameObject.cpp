@@ -120,8 +120,11 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     for (GameObject* p = parent; p; p = p->parent_) {
         if (p == this) throw std::logic_error("cannot parent " + name_ + " under its own descendant");
     }
+    Scene* scene = parent ? parent->scene_ : scene_;
+    if (!parent && !scene) throw std::logic_error("cannot make " + name_ + " a root: it is in no scene");
     const glm::vec3 position = transform_.Position();
     const glm::quat rotation = transform_.Rotation();
+    const glm::vec3 scale = transform_.LossyScale();
     const bool wasActive = ActiveInHierarchy() && world_;
 
     std::unique_ptr<GameObject> self;
@@ -133,7 +136,6 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     } else {
         throw std::logic_error("cannot reparent the detached object " + name_);
     }
-    Scene* scene = parent ? parent->scene_ : scene_;
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
@@ -145,6 +147,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (keepWorld) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);
+        const glm::vec3 parentScale = parent ? parent->transform_.LossyScale() : glm::vec3(1.0f);
+        auto ratio = [](float whole, float part) { return part == 0.0f ? whole : whole / part; };
+        transform_.SetLocalScale(
+            {ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y), ratio(scale.z, parentScale.z)});
     }
     const bool nowActive = ActiveInHierarchy() && world_;
     if (wasActive != nowActive) {
@@ -171,7 +177,8 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
     if (world_ && child.ActiveInHierarchy()) child.PropagateActivation(false);
     auto owned = std::move(*it);

@@ -114,6 +114,7 @@ private:
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    bool destroying_ = false;  // its teardown hooks are running
 };
 
 }  // namespace Engine::Scene

@@ -64,24 +64,38 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     return scene->AddRoot(std::move(copy));
 }
 
-GameObject& World::Instantiate(const GameObject& original, Scene& scene) { return scene.AddRoot(original.Clone()); }
+GameObject& World::Instantiate(const GameObject& original, Scene& scene) {
+    return scene.AddRoot(original.Clone());
+}
 
 void World::Destroy(GameObject& object) {
-    if (object.destroyPending_) return;
+    if (object.destroyPending_ || object.destroying_) return;
     object.destroyPending_ = true;
     destroyQueue_.push_back(&object);
 }
 
 void World::DestroyTree(GameObject& object) {
+    object.destroying_ = true;
     if (object.world_ && object.ActiveInHierarchy()) object.PropagateActivation(false);
-    // Children first, then this object's components.
-    for (auto& child : object.children_) DestroyTree(*child);
-    for (auto& component : object.components_) ComponentDestroyed(*component);
-    if (object.destroyPending_) std::replace(destroyQueue_.begin(), destroyQueue_.end(), &object, (GameObject*)nullptr);
+    // Children first, then this object's components. Hooks may add children or components to
+    // the dying tree, so walk by index and take those along.
+    for (std::size_t i = 0; i < object.children_.size(); ++i) DestroyTree(*object.children_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) ComponentDestroyed(*object.components_[i]);
+}
+
+void World::ForgetQueued(GameObject& object) {
+    if (object.destroyPending_)
+        std::replace(destroyQueue_.begin(), destroyQueue_.end(), &object, static_cast<GameObject*>(nullptr));
+    for (auto& child : object.children_) ForgetQueued(*child);
 }
 
 void World::DestroyImmediate(GameObject& object) {
+    // A hook of this very teardown asking again.
+    if (object.destroying_) return;
+    MarkDestroying(object);
     DestroyTree(object);
+    // Hooks may have queued objects of this tree; they are freed below.
+    ForgetQueued(object);
     std::unique_ptr<GameObject> owned;
     if (object.parent_) {
         owned = object.parent_->DetachChild(object);
@@ -96,6 +110,11 @@ void World::DestroyImmediate(GameObject& object) {
     // owned goes out of scope here and frees the tree.
 }
 
+void World::MarkDestroying(GameObject& object) {
+    object.destroying_ = true;
+    for (auto& child : object.children_) MarkDestroying(*child);
+}
+
 void World::ComponentWentLive(Component& c) {
     if (!c.started_) {
         if (std::find(pendingStarts_.begin(), pendingStarts_.end(), &c) == pendingStarts_.end())
@@ -107,6 +126,9 @@ void World::ComponentWentLive(Component& c) {
 }
 
 void World::ComponentWentDead(Component& c) {
+    // Not started yet: it is queued again when it comes back, and it may be freed meanwhile.
+    if (!c.started_)
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
     if (c.updateMask_ & Component::kUpdate) update_.Remove(&c);
     if (c.updateMask_ & Component::kLateUpdate) late_.Remove(&c);
     if (c.updateMask_ & Component::kFixedUpdate) fixed_.Remove(&c);
@@ -118,7 +140,7 @@ void World::ComponentDestroyed(Component& c) {
         ComponentWentDead(c);
         c.OnDisable();
     }
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, (Component*)nullptr);
+    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
     if (c.awoken_) {
         c.awoken_ = false;
         c.OnDestroy();
@@ -138,16 +160,24 @@ void World::RunPendingStarts() {
     pendingStarts_.clear();
 }
 
+// Frame hooks wait for Start: a component made after this frame's starts (in a fixed step, or
+// outside the frame) gets its Start at the next RunPendingStarts before any of them.
 void World::Update() {
-    update_.Run([](Component& c) { c.Update(); });
+    update_.Run([](Component& c) {
+        if (c.started_) c.Update();
+    });
 }
 
 void World::LateUpdate() {
-    late_.Run([](Component& c) { c.LateUpdate(); });
+    late_.Run([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
 }
 
 void World::FixedUpdate() {
-    fixed_.Run([](Component& c) { c.FixedUpdate(); });
+    fixed_.Run([](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
 }
 
 void World::FlushDestroyed() {

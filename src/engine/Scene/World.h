@@ -67,6 +67,8 @@ private:
     void ComponentWentDead(Component& component);
     void ComponentDestroyed(Component& component);
     void DestroyTree(GameObject& object);
+    void MarkDestroying(GameObject& object);
+    void ForgetQueued(GameObject& object);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;

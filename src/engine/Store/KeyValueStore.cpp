@@ -97,7 +97,8 @@ struct KeyValueStore::Impl {
         int rc;
         while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
             const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+            std::string key(keyText ? keyText : "",
+                            static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
             if (sqlite3_column_type(select, 1) == SQLITE_INTEGER) {
                 cache[std::move(key)] = static_cast<std::int64_t>(sqlite3_column_int64(select, 1));
             } else {
@@ -134,6 +135,8 @@ KeyValueStore::~KeyValueStore() {
 
 void KeyValueStore::Open(const std::filesystem::path& file) {
     Close();
+    // SQLite would quietly make a temporary database for an empty name.
+    if (file.empty()) throw StoreError("cannot open store: no file given");
     const std::filesystem::path folder = file.parent_path();
     if (!folder.empty()) {
         std::error_code ec;
@@ -143,8 +146,8 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
 
     auto impl = std::make_unique<Impl>();
     impl->fileText = file.string();
-    if (sqlite3_open_v2(impl->fileText.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(impl->fileText.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
         impl->Fail("cannot open store");
     }
     if (sqlite3_db_readonly(impl->db, "main") == 1) {
@@ -181,7 +184,9 @@ void KeyValueStore::Close() {
     impl->Commit();
 }
 
-bool KeyValueStore::IsOpen() const { return impl_ != nullptr; }
+bool KeyValueStore::IsOpen() const {
+    return impl_ != nullptr;
+}
 
 namespace {
 

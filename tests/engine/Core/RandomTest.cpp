@@ -1,9 +1,9 @@
-#include "engine/Core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
+
+#include "engine/Core/Random.h"
 
 namespace {
 

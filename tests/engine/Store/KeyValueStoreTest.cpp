@@ -1,14 +1,13 @@
-#include "engine/Store/KeyValueStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "engine/Store/KeyValueStore.h"
 
 namespace {
 
@@ -21,9 +20,8 @@ protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("bellhop-store-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
-                   info->name());
+        folder_ = fs::temp_directory_path() / ("bellhop-store-" + std::to_string(getpid()) + "-" +
+                                               std::to_string(counter++) + "-" + info->name());
         fs::remove_all(folder_);
         file_ = folder_ / "profile" / "bellhop.sqlite";
     }
@@ -216,6 +214,7 @@ TEST_F(KeyValueStoreTest, FileThatIsNotAStoreThrowsNamingIt) {
         EXPECT_NE(std::string(e.what()).find(file_.string()), std::string::npos) << e.what();
     }
     EXPECT_FALSE(store.IsOpen());
+    EXPECT_THROW(store.Open(""), StoreError);
 }
 
 TEST_F(KeyValueStoreTest, UseWhileClosedThrows) {

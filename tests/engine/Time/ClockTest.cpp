@@ -1,9 +1,9 @@
-#include "engine/Time/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+
+#include "engine/Time/Clock.h"
 
 namespace {
 

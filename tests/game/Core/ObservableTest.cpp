@@ -34,8 +34,8 @@ struct Probe : IObserver {
 class ObservableTest : public ::testing::Test {
 protected:
     std::vector<std::string> log;
-    CountingModel model;
     Probe a{"A", log}, b{"B", log}, c{"C", log}, d{"D", log};
+    CountingModel model;  // after the probes: it goes first and tells those still registered
 
     std::vector<std::string> Notify() {
         log.clear();
