@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/Config/EnumNames.h"
+
+namespace Game::Config {
+
+enum class AdsProviderType {
+    Fake = 0,
+    AdMob = 1,
+};
+
+}  // namespace Game::Config
+
+template <>
+struct Game::Config::EnumNames<Game::Config::AdsProviderType> {
+    static constexpr std::string_view Type = "AdsProviderType";
+    static constexpr std::array<std::string_view, 2> Values{"Fake", "AdMob"};
+};
+
+namespace Game::Config {
+
+// The value's name; empty for a number outside the enumeration.
+inline std::string_view ToString(AdsProviderType value) {
+    return Game::Config::EnumToString(value);
+}
+
+}  // namespace Game::Config

@@ -1,0 +1,15 @@
+#include "game/Config/CleanerLvlConfig.h"
+
+#include "game/Config/RecordReader.h"
+
+namespace Game::Config {
+
+void from_json(const nlohmann::json& json, CleanerLvlConfig& config) {
+    RecordReader reader(json, "CleanerLvlConfig");
+    reader.Read("TargetUpdateProgress", config.TargetUpdateProgress);
+    reader.Read("Price", config.Price);
+    reader.Read("Speed", config.Speed);
+    reader.Finish();
+}
+
+}  // namespace Game::Config

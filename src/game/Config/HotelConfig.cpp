@@ -1,0 +1,15 @@
+#include "game/Config/HotelConfig.h"
+
+#include "game/Config/RecordReader.h"
+
+namespace Game::Config {
+
+void from_json(const nlohmann::json& json, HotelConfig& config) {
+    RecordReader reader(json, "HotelConfig");
+    reader.Read("SceneIndex", config.SceneIndex);
+    reader.Read("Icon", config.Icon);
+    reader.Read("Label", config.Label);
+    reader.Finish();
+}
+
+}  // namespace Game::Config

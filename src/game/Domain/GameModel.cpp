@@ -1,0 +1,223 @@
+#include "game/Domain/GameModel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "game/Config/RecordReader.h"
+#include "game/GameConstants.h"
+#include "game/Logger/Log.h"
+
+namespace Game::Domain {
+
+namespace {
+
+using Level::Core::EntityType;
+
+std::string Join(std::string_view prefix, std::string_view suffix) {
+    std::string key(prefix);
+    key += suffix;
+    return key;
+}
+
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+GameModel::GameModel(Engine::Store::KeyValueStore& store) : _store(&store) {}
+
+GameModel GameModel::Load(const Config::GameConfig& config, Engine::Store::KeyValueStore& store) {
+    const std::string text = store.GetString(kModelKey);
+    if (!text.empty()) {
+        try {
+            GameModel model(store);
+            model.ReadJson(nlohmann::json::parse(text));
+            return model;
+        } catch (const std::exception& error) {
+            // Kept aside before the new game's first Save can replace it.
+            const std::string keptUnder = KeepUnreadable(store, text);
+            Logger::Log::Exception(std::runtime_error("The saved game under '" + std::string(kModelKey) +
+                                                      "' cannot be read (kept under '" + keptUnder +
+                                                      "'); starting a new game: " + error.what()));
+        }
+    }
+    GameModel model(store);
+    model.Prepare(config);
+    return model;
+}
+
+std::string GameModel::GenerateEntityID(int hotel, EntityType type, int number) {
+    return "Hotel" + std::to_string(hotel) + std::string(ToString(type)) + std::to_string(number);
+}
+
+void GameModel::Save() {
+    _store->SetString(kModelKey, ToJsonText());
+    _store->Flush();
+}
+
+void GameModel::Remove() {
+    _store->DeleteKey(kModelKey);
+    _store->Flush();
+}
+
+void GameModel::Prepare(const Config::GameConfig& config) {
+    Cash = config.DefaultCash;
+    Hotel = config.DefaultHotel;
+    IsNoAds = false;
+    JoystickVisibility = false;
+}
+
+std::string GameModel::ToJsonText() const {
+    nlohmann::ordered_json inventory = nlohmann::ordered_json::array();
+    for (const auto type : InventoryTypes) inventory.push_back(static_cast<int>(type));
+    nlohmann::ordered_json json;
+    json["Player"] = Player;
+    json["Cash"] = Cash;
+    json["Hotel"] = Hotel;
+    json["IsNoAds"] = IsNoAds;
+    json["InventoryTypes"] = std::move(inventory);
+    json["JoystickVisibility"] = JoystickVisibility;
+    return json.dump();
+}
+
+void GameModel::ReadJson(const nlohmann::json& json) {
+    // Members this build does not know are left alone, so a record from a newer build still loads.
+    Config::RecordReader reader(json, std::string(kModelKey));
+    reader.Read("Player", Player);
+    reader.Read("Cash", Cash);
+    reader.Read("Hotel", Hotel);
+    reader.Read("IsNoAds", IsNoAds);
+    reader.Read("InventoryTypes", InventoryTypes);
+    reader.Read("JoystickVisibility", JoystickVisibility);
+}
+
+int GameModel::LoadLvl() const {
+    return LoadInt("HotelLvl" + std::to_string(Hotel), 1);
+}
+void GameModel::SaveLvl(int lvl) {
+    SaveInt("HotelLvl" + std::to_string(Hotel), lvl);
+}
+int GameModel::LoadProgress() const {
+    return LoadInt("HotelProgress" + std::to_string(Hotel), 0);
+}
+void GameModel::SaveProgress(int progress) {
+    SaveInt("HotelProgress" + std::to_string(Hotel), progress);
+}
+
+bool GameModel::LoadPlaceIsPurchased(std::string_view id) const {
+    if (id == GenerateEntityID(Hotel, EntityType::Room, 0) ||
+        id == GenerateEntityID(Hotel, EntityType::Area, 1)) {
+        return true;
+    }
+    return _store->GetInt(Join("IsPurchased", id), 0) == 1;
+}
+void GameModel::SavePlaceIsPurchased(std::string_view id) {
+    SaveInt(Join("IsPurchased", id), 1);
+}
+
+int GameModel::LoadPlaceLvl(std::string_view id) const {
+    return LoadInt(Join("Lvl", id), 0);
+}
+void GameModel::SavePlaceLvl(std::string_view id, int lvl) {
+    SaveInt(Join("Lvl", id), lvl);
+}
+
+std::int64_t GameModel::LoadPlaceCash(std::string_view id) const {
+    const std::string key = Join("Cash", id);
+    const std::string text = _store->GetString(key, "0");
+    std::int64_t cash = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cash);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        Logger::Log::Error("Saved cash under '" + key + "' is not a whole number: '" + text + "'; read as 0");
+        return 0;
+    }
+    return cash;
+}
+void GameModel::SavePlaceCash(std::string_view id, std::int64_t cash) {
+    _store->SetString(Join("Cash", id), std::to_string(cash));
+    _store->Flush();
+}
+
+bool GameModel::LoadPlaceIsUsed(std::string_view id) const {
+    return _store->GetInt(Join("IsUsed", id), 0) == 1;
+}
+void GameModel::SavePlaceIsUsed(std::string_view id, bool isUsed) {
+    SaveInt(Join("IsUsed", id), isUsed ? 1 : 0);
+}
+
+int GameModel::LoadPlaceVisualIndex(std::string_view id) const {
+    return LoadInt(Join("VisualIndex", id), 0);
+}
+void GameModel::SavePlaceVisualIndex(std::string_view id, int visualIndex) {
+    SaveInt(Join("VisualIndex", id), visualIndex);
+}
+
+int GameModel::LoadVisitsCount(std::string_view id) const {
+    return LoadInt(Join("VisitsCount", id), 0);
+}
+void GameModel::SaveVisitsCount(std::string_view id, int numberOfVisits) {
+    SaveInt(Join("VisitsCount", id), numberOfVisits);
+}
+
+int GameModel::LoadWatchAdsTimes() const {
+    return LoadInt(std::string(GameConstants::kWatchAdsTimes), 0);
+}
+void GameModel::SaveWatchAdsTimes() {
+    SaveInt(std::string(GameConstants::kWatchAdsTimes), static_cast<std::int64_t>(LoadWatchAdsTimes()) + 1);
+}
+
+int GameModel::LoadLoginDays() const {
+    return LoadInt(std::string(GameConstants::kLoginDays), 1);
+}
+void GameModel::SaveLoginDay() {
+    SaveInt(std::string(GameConstants::kLoginDays), static_cast<std::int64_t>(LoadLoginDays()) + 1);
+}
+void GameModel::ResetLoginDays() {
+    SaveInt(std::string(GameConstants::kLoginDays), 1);
+}
+
+int GameModel::LoadTargetValue(std::string_view conditionKey, int playerIndex, int configured) {
+    const std::string key = Join(conditionKey, std::to_string(playerIndex));
+    const int stored = LoadInt(key, 0);
+    if (stored != 0) return stored;
+    // Durable with the next flush; losing it in a crash only means it is fixed again next time.
+    _store->SetInt(key, configured);
+    return configured;
+}
+
+int GameModel::LoadTargetLoginDays(int playerIndex, int configured) {
+    return LoadTargetValue(GameConstants::kTargetLoginDays, playerIndex, configured);
+}
+
+int GameModel::LoadTargetWatchAdsTimes(int playerIndex, int configured) {
+    return LoadTargetValue(GameConstants::kTargetWatchAdsTimes, playerIndex, configured);
+}
+
+int GameModel::LoadInt(const std::string& key, int defaultValue) const {
+    return ClampToInt(_store->GetInt(key, defaultValue));
+}
+
+void GameModel::SaveInt(const std::string& key, std::int64_t value) {
+    _store->SetInt(key, value);
+    _store->Flush();
+}
+
+std::string GameModel::KeepUnreadable(Engine::Store::KeyValueStore& store, const std::string& text) {
+    for (int n = 1;; ++n) {
+        std::string key(kUnreadableModelKey);
+        if (n > 1) key += "." + std::to_string(n);
+        if (!store.HasKey(key)) {
+            store.SetString(key, text);
+            store.Flush();
+            return key;
+        }
+        if (store.GetString(key) == text) return key;
+    }
+}
+
+}  // namespace Game::Domain

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/Config/EnumNames.h"
+
+namespace Game::Level::Core {
+
+enum class EntityType {
+    None = 0,
+    Reception = 1,
+    Room = 2,
+    WC = 3,
+    Cleaner = 4,
+    Utility = 5,
+    Area = 6,
+    Elevator = 7,
+    Loader = 8,
+    Soda = 9,
+};
+
+}  // namespace Game::Level::Core
+
+template <>
+struct Game::Config::EnumNames<Game::Level::Core::EntityType> {
+    static constexpr std::string_view Type = "EntityType";
+    static constexpr std::array<std::string_view, 10> Values{
+        "None", "Reception", "Room", "WC", "Cleaner", "Utility", "Area", "Elevator", "Loader", "Soda"};
+};
+
+namespace Game::Level::Core {
+
+// The value's name; empty for a number outside the enumeration.
+inline std::string_view ToString(EntityType value) {
+    return Game::Config::EnumToString(value);
+}
+
+}  // namespace Game::Level::Core

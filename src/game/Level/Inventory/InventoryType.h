@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/Config/EnumNames.h"
+
+namespace Game::Level::Inventory {
+
+enum class InventoryType {
+    None = 0,
+    ToiletPaper = 1,
+    SodaCan = 2,
+};
+
+}  // namespace Game::Level::Inventory
+
+template <>
+struct Game::Config::EnumNames<Game::Level::Inventory::InventoryType> {
+    static constexpr std::string_view Type = "InventoryType";
+    static constexpr std::array<std::string_view, 3> Values{"None", "ToiletPaper", "SodaCan"};
+};
+
+namespace Game::Level::Inventory {
+
+// The value's name; empty for a number outside the enumeration.
+inline std::string_view ToString(InventoryType value) {
+    return Game::Config::EnumToString(value);
+}
+
+}  // namespace Game::Level::Inventory
