@@ -1,7 +1,31 @@
 #include "game/GameReport.h"
 
-namespace Game {
+#include "engine/Runtime.h"
+#include "game/Core/TypeName.h"
+#include "game/GameStartBehaviour.h"
+#include "game/States/GameStateManager.h"
 
-void GameReport::Fill(Engine::Runtime&, nlohmann::json&) {}
+namespace Game {
+namespace {
+
+GameStartBehaviour* FindEntry(Engine::Runtime& runtime) {
+    for (const auto& scene : runtime.GetWorld().Scenes()) {
+        for (const auto& root : scene->RootObjects()) {
+            if (auto* entry = root->GetComponent<GameStartBehaviour>()) return entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
+    GameStartBehaviour* entry = FindEntry(runtime);
+    Core::Inject::Context* context = entry ? entry->Context() : nullptr;
+    if (!context) return;
+    if (auto* state = context->Get<States::GameStateManager>().Current()) {
+        report["state"] = Core::TypeName(typeid(*state));
+    }
+}
 
 }  // namespace Game

@@ -1,11 +1,17 @@
 #include "game/Validation/AssetValidator.h"
 
 #include "engine/Runtime.h"
+#include "game/Config/GameConfig.h"
 
 namespace Game::Validation {
 
 std::vector<std::string> AssetValidator::Validate() {
     std::vector<std::string> problems;
+    try {
+        Config::GameConfig::Load(runtime_.GetResources());
+    } catch (const Engine::Scene::SceneLoadError& e) {
+        problems.emplace_back(e.what());
+    }
     auto& scenes = runtime_.GetScenes();
     try {
         scenes.LoadBuildList();

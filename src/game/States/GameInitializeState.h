@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Core/Inject/Context.h"
+#include "game/Core/Inject/Inject.h"
+#include "game/States/GameState.h"
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Game::States {
+
+class GameStateManager;
+
+// Loads the configuration and the saved record, installs the configuration and moves on to
+// loading the saved hotel.
+class GameInitializeState : public GameState {
+public:
+    void Initialize() override;
+    void Dispose() override {}
+
+private:
+    GameStateManager* _gameStateManager = nullptr;
+    Core::Inject::Context* _context = nullptr;
+    Engine::Runtime* _runtime = nullptr;
+    BELLHOP_INJECT(GameState, &GameInitializeState::_gameStateManager, &GameInitializeState::_context,
+                   &GameInitializeState::_runtime)
+};
+
+}  // namespace Game::States

@@ -1,0 +1,50 @@
+#include "game/States/GameLoadLevelState.h"
+
+#include "engine/Runtime.h"
+#include "game/Config/GameConfig.h"
+#include "game/Domain/GameModel.h"
+#include "game/Level/Core/LevelView.h"
+#include "game/Logger/Log.h"
+#include "game/States/GamePlayState.h"
+#include "game/States/GameStateManager.h"
+
+namespace Game::States {
+
+int GameLoadLevelState::ClampHotel(int hotel, int scenesInBuild) {
+    if (hotel <= 0) return 1;
+    if (hotel >= scenesInBuild) return scenesInBuild - 1;
+    return hotel;
+}
+
+void GameLoadLevelState::Initialize() {
+    auto& scenes = _runtime->GetScenes();
+    Domain::GameModel model = Domain::GameModel::Load(*_config, _runtime->GetStore());
+    _hotel = ClampHotel(model.Hotel, scenes.SceneCountInBuild());
+    model.Hotel = _hotel;
+    model.Save();
+
+    scenes.SCENE_LOADED.Add({this, &GameLoadLevelState::OnSceneLoaded});
+    for (int index = 1; index < scenes.SceneCountInBuild(); ++index) {
+        if (scenes.IsLoaded(index)) scenes.UnloadSceneAsync(index);
+    }
+    LoadScene();
+}
+
+void GameLoadLevelState::LoadScene() { _runtime->GetScenes().LoadSceneAdditive(_hotel); }
+
+void GameLoadLevelState::OnSceneLoaded(Engine::Scene::Scene& scene) {
+    for (const auto& root : scene.RootObjects()) {
+        if (auto* levelView = root->GetComponent<Level::Core::LevelView>()) {
+            _context->Install(levelView);
+            _gameStateManager->SwitchToState<GamePlayState>();
+            return;
+        }
+    }
+    Logger::Log::Error("Scene " + scene.Name() + " has no root object with a LevelView");
+}
+
+void GameLoadLevelState::Dispose() {
+    if (_runtime) _runtime->GetScenes().SCENE_LOADED.Remove({this, &GameLoadLevelState::OnSceneLoaded});
+}
+
+}  // namespace Game::States

@@ -1,0 +1,32 @@
+#include "game/States/GamePlayState.h"
+
+#include <stdexcept>
+
+#include "engine/Scene/GameObject.h"
+
+namespace Game::States {
+
+template <class T, class T1>
+T& GamePlayState::AddModule(Engine::Scene::GameObject& object) {
+    T1* view = object.GetComponent<T1>();
+    if (!view) throw std::logic_error("object " + object.Path() + " has no view for its level module");
+    auto module = std::make_unique<T>(view);
+    T& ref = *module;
+    _levelModules.push_back(std::move(module));
+    _injector->Inject(&ref);
+    ref.Initialize();
+    return ref;
+}
+
+void GamePlayState::Initialize() { InitLevelModules(); }
+
+void GamePlayState::InitLevelModules() {}
+
+void GamePlayState::DisposeLevelModules() {
+    for (auto& module : _levelModules) module->Dispose();
+    _levelModules.clear();
+}
+
+void GamePlayState::Dispose() { DisposeLevelModules(); }
+
+}  // namespace Game::States

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/Core/Inject/Context.h"
+#include "game/Core/Inject/Inject.h"
+#include "game/Core/Inject/Injector.h"
+#include "game/Modules/Module.h"
+#include "game/States/GameState.h"
+
+namespace Engine::Scene {
+class GameObject;
+}
+namespace Game::Config {
+class GameConfig;
+}
+namespace Game::Level::Core {
+class LevelView;
+}
+namespace Game::UI {
+class GameView;
+}
+
+namespace Game::States {
+
+// Plays one hotel: makes the player and the level modules and tears them down on leaving.
+class GamePlayState : public GameState {
+public:
+    GamePlayState() = default;
+    void Initialize() override;
+    void Dispose() override;
+
+    const std::vector<std::unique_ptr<Modules::Module<>>>& LevelModules() const { return _levelModules; }
+
+    // Makes a module of type T driving the T1 view found on `object`, injects and initializes it.
+    template <class T, class T1>
+    T& AddModule(Engine::Scene::GameObject& object);
+
+private:
+    void InitLevelModules();
+    void DisposeLevelModules();
+
+    Core::Inject::Injector* _injector = nullptr;
+    Core::Inject::Context* _context = nullptr;
+    UI::GameView* _gameView = nullptr;
+    Config::GameConfig* _config = nullptr;
+    Level::Core::LevelView* _levelView = nullptr;
+    BELLHOP_INJECT(GameState, &GamePlayState::_injector, &GamePlayState::_context, &GamePlayState::_gameView,
+                   &GamePlayState::_config, &GamePlayState::_levelView)
+
+    std::vector<std::unique_ptr<Modules::Module<>>> _levelModules;
+};
+
+}  // namespace Game::States

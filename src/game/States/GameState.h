@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/Core/StateManager/State.h"
+
+namespace Game::States {
+
+// Base of the three game states.
+class GameState : public Core::StateManager::State {};
+
+}  // namespace Game::States
