@@ -58,8 +58,9 @@ public:
     requires std::derived_from<S, T> && std::is_default_constructible_v<S>
     void SwitchToState() {
         SwitchScope scope(*this);
-        auto [it, inserted] = _statesMap.try_emplace(std::type_index(typeid(S)));
-        if (inserted) it->second = std::make_unique<S>();
+        auto it = _statesMap.find(std::type_index(typeid(S)));
+        if (it == _statesMap.end())
+            it = _statesMap.emplace(std::type_index(typeid(S)), std::make_unique<S>()).first;
         T* state = it->second.get();
         RequireInjector().Inject(state);
         Retire(std::move(_instanceState));
