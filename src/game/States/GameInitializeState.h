@@ -1,16 +1,13 @@
 #pragma once
 
+#include "engine/Runtime.h"
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Inject.h"
 #include "game/States/GameState.h"
+#include "game/States/GameStateManager.h"
 
-namespace Engine {
-class Runtime;
-}
 
 namespace Game::States {
-
-class GameStateManager;
 
 // Loads the configuration and the saved record, installs the configuration and moves on to
 // loading the saved hotel.

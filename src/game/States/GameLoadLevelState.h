@@ -1,22 +1,14 @@
 #pragma once
 
+#include "engine/Runtime.h"
+#include "game/Config/GameConfig.h"
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Inject.h"
 #include "game/States/GameState.h"
+#include "game/States/GameStateManager.h"
 
-namespace Engine {
-class Runtime;
-}
-namespace Engine::Scene {
-class Scene;
-}
-namespace Game::Config {
-class GameConfig;
-}
 
 namespace Game::States {
-
-class GameStateManager;
 
 // Clamps the saved hotel index, unloads the hotel in play and loads the saved one; when it has
 // loaded, installs its level view and switches to play.

@@ -3,23 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "game/Config/GameConfig.h"
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Inject.h"
 #include "game/Core/Inject/Injector.h"
 #include "game/Modules/Module.h"
+#include "game/Level/Core/LevelView.h"
 #include "game/States/GameState.h"
+#include "game/UI/GameView.h"
 
 namespace Engine::Scene {
 class GameObject;
-}
-namespace Game::Config {
-class GameConfig;
-}
-namespace Game::Level::Core {
-class LevelView;
-}
-namespace Game::UI {
-class GameView;
 }
 
 namespace Game::States {
