@@ -18,12 +18,16 @@ Runtime::Runtime(Options options) : options_(std::move(options)), random_(option
     scenes_ = std::make_unique<Scene::SceneManager>(*world_, *loader_);
     resources_ = std::make_unique<Resources>(*loader_);
     store_ = std::make_unique<Store::KeyValueStore>();
-    lastFixedMs_ = clock_->TickCountMs();
+    tweens_ = std::make_unique<Tween::TweenRunner>();
+    input_ = std::make_unique<UI::EventSystem>(*world_);
+    lastFrameMs_ = clock_->TickCountMs();
 }
 
 Runtime::~Runtime() {
-    // Components may still use the store while they are destroyed.
+    // Components may still use the store and the tweens while they are destroyed.
     world_.reset();
+    input_.reset();
+    tweens_.reset();
     Shutdown();
 }
 
@@ -49,12 +53,15 @@ void Runtime::RunFrame() {
     scenes_->ProcessPending();
     world_->RunPendingStarts();
 
-    // Fixed steps on the unscaled clock, at most a few per frame so a stall cannot snowball.
+    // The counter wraps; the difference in unsigned arithmetic stays right across the wrap.
     const std::int32_t now = clock_->TickCountMs();
     const std::int32_t elapsed = static_cast<std::int32_t>(static_cast<std::uint32_t>(now) -
-                                                           static_cast<std::uint32_t>(lastFixedMs_));
-    lastFixedMs_ = now;
-    if (elapsed > 0) fixedAccumulator_ += elapsed / 1000.0;
+                                                           static_cast<std::uint32_t>(lastFrameMs_));
+    lastFrameMs_ = now;
+    frameDelta_ = elapsed > 0 ? static_cast<float>(elapsed) / 1000.0f : 0.0f;
+
+    // Fixed steps, at most a few per frame so that a stall cannot snowball.
+    fixedAccumulator_ += frameDelta_;
     for (int steps = 0; fixedAccumulator_ >= options_.fixedSeconds && steps < 5; ++steps) {
         fixedAccumulator_ -= options_.fixedSeconds;
         world_->FixedUpdate();
@@ -62,8 +69,11 @@ void Runtime::RunFrame() {
     if (fixedAccumulator_ > options_.fixedSeconds) fixedAccumulator_ = 0.0;
 
     world_->Update();
+    tweens_->Tick(frameDelta_);
     world_->LateUpdate();
     world_->FlushDestroyed();
+    // The next frame's input starts fresh.
+    input_->BeginFrame();
 }
 
 void Runtime::Shutdown() {

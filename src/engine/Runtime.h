@@ -13,6 +13,8 @@
 #include "engine/Scene/World.h"
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Time/Clock.h"
+#include "engine/Tween/TweenRunner.h"
+#include "engine/UI/EventSystem.h"
 
 namespace Engine {
 
@@ -50,6 +52,10 @@ public:
     Store::KeyValueStore& GetStore() { return *store_; }
     Core::Random& GetRandom() { return random_; }
     Core::Device& GetDevice() { return device_; }
+    Tween::TweenRunner& GetTweens() { return *tweens_; }
+    UI::EventSystem& GetInput() { return *input_; }
+    // Seconds since the previous frame on the run's clock (0 in the first frame).
+    float FrameDeltaSeconds() const { return frameDelta_; }
 
     // Opens the store in the profile folder; throws Store::StoreError naming the folder.
     void OpenStore();
@@ -57,7 +63,8 @@ public:
     Scene::Scene& LoadEntryScene();
 
     // One frame: advance the virtual clock (when used), complete scene requests, run the starts,
-    // the fixed steps due, the frame and late hooks, then destroy what was destroyed.
+    // the fixed steps due, the frame hooks, the tweens and the late hooks, then destroy what was
+    // destroyed. Input for the frame is given to GetInput() before this call.
     void RunFrame();
     std::uint64_t FrameCount() const { return frames_; }
 
@@ -83,11 +90,14 @@ private:
     std::unique_ptr<Scene::SceneManager> scenes_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Store::KeyValueStore> store_;
+    std::unique_ptr<Tween::TweenRunner> tweens_;
+    std::unique_ptr<UI::EventSystem> input_;
     Core::Random random_;
     Core::Device device_;
     std::uint64_t frames_ = 0;
     double fixedAccumulator_ = 0.0;
-    std::int32_t lastFixedMs_ = 0;
+    std::int32_t lastFrameMs_ = 0;
+    float frameDelta_ = 0.0f;
     bool quit_ = false;
     int targetFrameRate_ = 60;
     bool vsync_ = false;

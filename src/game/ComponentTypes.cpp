@@ -1,6 +1,7 @@
 #include "game/ComponentTypes.h"
 
 #include "engine/Scene/ComponentRegistry.h"
+#include "engine/UI/RegisterWidgets.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
 #include "game/Level/Core/LevelView.h"
@@ -9,6 +10,7 @@
 namespace Game {
 
 void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
+    Engine::UI::RegisterWidgets(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);
