@@ -1,5 +1,6 @@
 #include "game/ComponentTypes.h"
 
+#include "engine/Render/MeshShape.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
 #include "game/Core/ComponentPoolFactory.h"
@@ -11,6 +12,7 @@ namespace Game {
 
 void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::UI::RegisterWidgets(registry);
+    Engine::Render::MeshShape::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);
