@@ -62,12 +62,13 @@ protected:
         return *runtime_;
     }
 
-    Game::Core::Inject::Context& Context() {
+    Game::GameStartBehaviour& Entry() {
         for (const auto& scene : runtime_->GetWorld().Scenes())
             for (const auto& object : scene->RootObjects())
-                if (auto* entry = object->GetComponent<Game::GameStartBehaviour>()) return *entry->Context();
+                if (auto* entry = object->GetComponent<Game::GameStartBehaviour>()) return *entry;
         throw std::logic_error("no entry component");
     }
+    Game::Core::Inject::Context& Context() { return *Entry().Context(); }
 
     std::string CurrentState() {
         auto* state = Context().Get<Game::States::GameStateManager>().Current();
@@ -121,6 +122,18 @@ TEST_F(GameStartTest, HotelChangeUnloadsTheOldHotelAndReinjectsThePlayState) {
     EXPECT_TRUE(runtime_->GetScenes().IsLoaded(2));
     auto* secondLevel = &context.Get<Game::Level::Core::LevelView>();
     EXPECT_EQ(secondLevel->Owner().GetScene()->BuildIndex(), 2);
+}
+
+TEST_F(GameStartTest, ReloadStartsOverWithANewContext) {
+    Start();
+    RunFrames(3);
+    Entry().Reload();
+    EXPECT_EQ(CurrentState(), "Game::States::GameLoadLevelState");
+    RunFrames(3);
+    EXPECT_EQ(CurrentState(), "Game::States::GamePlayState");
+    int hotels = 0;
+    for (const auto& scene : runtime_->GetWorld().Scenes()) hotels += scene->BuildIndex() == 1;
+    EXPECT_EQ(hotels, 1);  // the old hotel was unloaded before the new copy arrived
 }
 
 }  // namespace
