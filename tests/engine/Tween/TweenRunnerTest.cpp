@@ -10,21 +10,34 @@
 #include "engine/Tween/TweenTargetGuard.h"
 #include "engine/UI/RectTransform.h"
 
-// Counts heap allocations so that a test can show that ticking allocates nothing.
+// Counts heap allocations so that a test can show that ticking allocates nothing. The sanitizer
+// build keeps its own allocator (it checks that each block is freed the way it was made).
 namespace {
 std::atomic<long> gAllocations{0};
 }
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++gAllocations;
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -292,6 +305,7 @@ TEST_F(TweenRunnerTest, BadArgumentsAreProgrammingErrors) {
 }
 
 TEST_F(TweenRunnerTest, TickingAllocatesNothing) {
+    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted in the sanitizer build";
     std::vector<GameObject*> objects;
     for (int i = 0; i < 50; ++i) objects.push_back(&Add("Object" + std::to_string(i)));
     float sink = 0.0f;
