@@ -17,6 +17,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), random_(option
     loader_ = std::make_unique<Scene::SceneLoader>(Scene::ComponentRegistry::Instance(), options_.assetsDir);
     scenes_ = std::make_unique<Scene::SceneManager>(*world_, *loader_);
     resources_ = std::make_unique<Resources>(*loader_);
+    tweens_ = std::make_unique<Tween::TweenRunner>();
     store_ = std::make_unique<Store::KeyValueStore>();
     lastFixedMs_ = clock_->TickCountMs();
 }
@@ -62,6 +63,8 @@ void Runtime::RunFrame() {
     if (fixedAccumulator_ > options_.fixedSeconds) fixedAccumulator_ = 0.0;
 
     world_->Update();
+    // Tweens move by the milliseconds the clock moved since the last frame.
+    tweens_->Tick(elapsed > 0 ? static_cast<float>(elapsed / 1000.0) : 0.0f);
     world_->LateUpdate();
     world_->FlushDestroyed();
 }

@@ -13,6 +13,7 @@
 #include "engine/Scene/World.h"
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Time/Clock.h"
+#include "engine/Tween/TweenRunner.h"
 
 namespace Engine {
 
@@ -50,6 +51,8 @@ public:
     Store::KeyValueStore& GetStore() { return *store_; }
     Core::Random& GetRandom() { return random_; }
     Core::Device& GetDevice() { return device_; }
+    // The tweens of the run, advanced once per frame after the frame hooks.
+    Tween::TweenRunner& GetTweens() { return *tweens_; }
 
     // Opens the store in the profile folder; throws Store::StoreError naming the folder.
     void OpenStore();
@@ -57,7 +60,7 @@ public:
     Scene::Scene& LoadEntryScene();
 
     // One frame: advance the virtual clock (when used), complete scene requests, run the starts,
-    // the fixed steps due, the frame and late hooks, then destroy what was destroyed.
+    // the fixed steps due, the frame hooks, the tweens, the late hooks, then destroy what was destroyed.
     void RunFrame();
     std::uint64_t FrameCount() const { return frames_; }
 
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<Scene::SceneLoader> loader_;
     std::unique_ptr<Scene::SceneManager> scenes_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Tween::TweenRunner> tweens_;
     std::unique_ptr<Store::KeyValueStore> store_;
     Core::Random random_;
     Core::Device device_;
