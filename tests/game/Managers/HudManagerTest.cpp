@@ -1,5 +1,3 @@
-#include "game/Managers/HudManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "engine/Scene/World.h"
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Injector.h"
+#include "game/Managers/HudManager.h"
 #include "game/UI/GameView.h"
 
 namespace Game::Managers {
