@@ -6,7 +6,11 @@
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
 #include "game/Level/Core/LevelView.h"
+#include "game/UI/ButtonAnimation.h"
+#include "game/UI/FillBarView.h"
 #include "game/UI/GameView.h"
+#include "game/UI/PelkScaleAnim.h"
+#include "game/UI/ScrollView.h"
 
 namespace Game {
 
@@ -16,6 +20,10 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);
+    UI::ButtonAnimation::Register(registry);
+    UI::FillBarView::Register(registry);
+    UI::ScrollView::Register(registry);
+    UI::PelkScaleAnim::Register(registry);
     Level::Core::LevelView::Register(registry);
 }
 
