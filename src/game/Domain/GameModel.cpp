@@ -44,6 +44,12 @@ GameModel GameModel::Load(const Config::GameConfig& config, Engine::Store::KeyVa
             Logger::Log::Exception(std::runtime_error("The saved game under '" + std::string(kModelKey) +
                                                       "' cannot be read (kept under '" + keptUnder +
                                                       "'); starting a new game: " + error.what()));
+            // The text is safe under its own key now; a readable new game in its place keeps every
+            // later reader of this start from failing on it again.
+            GameModel fresh(store);
+            fresh.Prepare(config);
+            fresh.Save();
+            return fresh;
         }
     }
     GameModel model(store);
