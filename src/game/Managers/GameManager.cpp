@@ -65,7 +65,8 @@ Level::Entity::Room::RoomController* GameManager::FindAvailableRoom() const {
     return nullptr;
 }
 
-Level::Core::ItemController* GameManager::FindUsedItem(int targetArea, Level::Core::ItemType targetItem) const {
+Level::Core::ItemController* GameManager::FindUsedItem(int targetArea,
+                                                       Level::Core::ItemType targetItem) const {
     for (auto* item : _items) {
         if (item->Type() == targetItem && AreaMatch(targetArea, item->Area)) return item;
     }

@@ -4,7 +4,8 @@
 
 namespace Game::Level::Core {
 
-EntityModel::EntityModel(std::string id, int lvl, EntityType type) : Type(type), ID(std::move(id)), Lvl(lvl) {}
+EntityModel::EntityModel(std::string id, int lvl, EntityType type)
+    : Type(type), ID(std::move(id)), Lvl(lvl) {}
 
 EntityModel::~EntityModel() = default;
 

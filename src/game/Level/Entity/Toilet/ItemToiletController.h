@@ -9,8 +9,8 @@ namespace Game::Level::Entity::Toilet {
 // A toilet cabin: serves VisitsCountMax visits on one paper supply.
 class ItemToiletController : public Core::ItemController {
 public:
-    ItemToiletController(Engine::Scene::Transform* transform, float radius, Core::ItemType type, std::string id,
-                         int area);
+    ItemToiletController(Engine::Scene::Transform* transform, float radius, Core::ItemType type,
+                         std::string id, int area);
 
     // The cabin has paper.
     bool IsAvailable() const { return VisitsCount < VisitsCountMax; }
