@@ -1,7 +1,6 @@
 #include "game/Managers/GameManager.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
