@@ -18,7 +18,11 @@ T& GamePlayState::AddModule(Engine::Scene::GameObject& object) {
     return ref;
 }
 
-void GamePlayState::Initialize() { InitLevelModules(); }
+void GamePlayState::Initialize() {
+    _gameManager = std::make_unique<Managers::GameManager>(*_config, _runtime->GetStore());
+    _context->Install(_gameManager.get());
+    InitLevelModules();
+}
 
 void GamePlayState::InitLevelModules() {}
 
@@ -27,6 +31,12 @@ void GamePlayState::DisposeLevelModules() {
     _levelModules.clear();
 }
 
-void GamePlayState::Dispose() { DisposeLevelModules(); }
+void GamePlayState::Dispose() {
+    DisposeLevelModules();
+    if (_gameManager) {
+        _context->Uninstall(_gameManager.get());
+        _gameManager.reset();
+    }
+}
 
 }  // namespace Game::States

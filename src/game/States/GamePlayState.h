@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Runtime.h"
 #include "game/Config/GameConfig.h"
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Inject.h"
 #include "game/Core/Inject/Injector.h"
 #include "game/Modules/Module.h"
 #include "game/Level/Core/LevelView.h"
+#include "game/Managers/GameManager.h"
 #include "game/States/GameState.h"
 #include "game/UI/GameView.h"
 
@@ -26,6 +28,7 @@ public:
     void Dispose() override;
 
     const std::vector<std::unique_ptr<Modules::Module<>>>& LevelModules() const { return _levelModules; }
+    Managers::GameManager* GameManager() const { return _gameManager.get(); }
 
     // Makes a module of type T driving the T1 view found on `object`, injects and initializes it.
     template <class T, class T1>
@@ -36,13 +39,15 @@ private:
     void DisposeLevelModules();
 
     Core::Inject::Injector* _injector = nullptr;
+    Engine::Runtime* _runtime = nullptr;
     Core::Inject::Context* _context = nullptr;
     UI::GameView* _gameView = nullptr;
     Config::GameConfig* _config = nullptr;
     Level::Core::LevelView* _levelView = nullptr;
     BELLHOP_INJECT(GameState, &GamePlayState::_injector, &GamePlayState::_context, &GamePlayState::_gameView,
-                   &GamePlayState::_config, &GamePlayState::_levelView)
+                   &GamePlayState::_config, &GamePlayState::_levelView, &GamePlayState::_runtime)
 
+    std::unique_ptr<Managers::GameManager> _gameManager;
     std::vector<std::unique_ptr<Modules::Module<>>> _levelModules;
 };
 
