@@ -3,9 +3,12 @@
 #include "engine/Render/MeshShape.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
+#include "game/Camera/CameraController.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
 #include "game/Level/Core/LevelView.h"
+#include "game/Level/Units/UnitLookStart.h"
+#include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/GameView.h"
 
 namespace Game {
@@ -17,6 +20,9 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);
     Level::Core::LevelView::Register(registry);
+    Camera::CameraController::Register(registry);
+    Controls::Joystick::Register(registry);
+    Level::Units::UnitLookStart::Register(registry);
 }
 
 }  // namespace Game
