@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 
@@ -9,6 +10,8 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Camera/CameraController.h"
+#include "game/ComponentTypes.h"
+#include "game/Plugins/Joystick/Joystick.h"
 
 namespace {
 
@@ -212,6 +215,43 @@ TEST_F(CameraControllerTest, SetPositionMovesTheRigAtOnce) {
     CameraController& rig = Build();
     rig.SetPosition({3.0f, 4.0f, 5.0f});
     EXPECT_EQ(rig.GetTransform().Position(), glm::vec3(3.0f, 4.0f, 5.0f));
+}
+
+// The rig and the stick as a scene file gives them: the rig's depth is read once its camera is resolved.
+TEST_F(CameraControllerTest, SceneFilesBuildTheRigAndTheStick) {
+    Game::RegisterComponentTypes(Engine::Scene::ComponentRegistry::Instance());
+    fs::create_directories(root_ / "scenes");
+    std::ofstream(root_ / "build.json") << R"({"scenes": ["scenes/Entry.json"]})";
+    std::ofstream(root_ / "scenes" / "Entry.json") << R"({"objects": [
+        {"name": "Rig", "components": [{"type": "CameraController", "_camera": "./Camera", "_zPositionDelta": 3,
+                                        "_angleY": 20}],
+         "children": [{"name": "Camera", "position": [0, 4, -8]}]},
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+         "children": [{"name": "Stick", "components": [
+                          {"type": "RectTransform"}, {"type": "Image"},
+                          {"type": "Joystick", "_maxRadius": 80, "_background": "./Base",
+                           "_handle": "./Base/Handle"}],
+                       "children": [{"name": "Base", "components": [{"type": "RectTransform"}],
+                                     "children": [{"name": "Handle",
+                                                   "components": [{"type": "RectTransform"}]}]}]}]}]})";
+    Engine::Runtime::Options options;
+    options.assetsDir = root_;
+    runtime_ = std::make_unique<Engine::Runtime>(options);
+    Engine::Scene::Scene& scene = runtime_->LoadEntryScene();
+    runtime_->RunFrame();
+
+    auto* rig = scene.Find("Rig")->GetComponent<CameraController>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->Camera(), scene.Find("Rig/Camera"));
+    EXPECT_FLOAT_EQ(rig->ZInitialPosition(), -8.0f);
+    EXPECT_FLOAT_EQ(rig->_zPositionDelta, 3.0f);
+    EXPECT_FLOAT_EQ(rig->_angleY, 20.0f);
+
+    auto* stick = scene.Find("Canvas/Stick")->GetComponent<Game::Controls::Joystick>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_FLOAT_EQ(stick->_maxRadius, 80.0f);
+    EXPECT_EQ(stick->_handle.Get(), scene.Find("Canvas/Stick/Base/Handle"));
+    EXPECT_FALSE(scene.Find("Canvas/Stick/Base")->ActiveSelf());  // hidden until a drag
 }
 
 }  // namespace
