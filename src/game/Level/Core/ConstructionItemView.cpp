@@ -5,7 +5,8 @@
 namespace Game::Level::Core {
 
 void ConstructionItemView::Register(Engine::Scene::ComponentRegistry& registry) {
-    registry.Register<ConstructionItemView>("ConstructionItemView").Field("_meshes", &ConstructionItemView::_meshes);
+    registry.Register<ConstructionItemView>("ConstructionItemView")
+        .Field("_meshes", &ConstructionItemView::_meshes);
 }
 
 void ConstructionItemView::HideAllMeshes() {

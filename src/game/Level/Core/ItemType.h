@@ -26,8 +26,9 @@ enum class ItemType {
 template <>
 struct Game::Config::EnumNames<Game::Level::Core::ItemType> {
     static constexpr std::string_view Type = "ItemType";
-    static constexpr std::array<std::string_view, 8> Values{
-        "None", "Clean", "CashPile", "BuyUpdate", "ReceptionDesk", "DropInventory", "ShowHud", "GetInventory"};
+    static constexpr std::array<std::string_view, 8> Values{"None",      "Clean",         "CashPile",
+                                                            "BuyUpdate", "ReceptionDesk", "DropInventory",
+                                                            "ShowHud",   "GetInventory"};
 };
 
 namespace Game::Level::Core {

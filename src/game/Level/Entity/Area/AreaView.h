@@ -25,7 +25,9 @@ public:
     const Config::AreaConfig& Config() const { return _config; }
     const std::vector<Core::ConstructionItemView*>& FloorViews() const { return _floorViews; }
     const std::vector<Core::HotelWallView*>& HidingWallsViews() const { return _hidingWallsViews; }
-    const std::vector<Core::ConstructionItemView*>& PermanentWallsViews() const { return _permanentWallsViews; }
+    const std::vector<Core::ConstructionItemView*>& PermanentWallsViews() const {
+        return _permanentWallsViews;
+    }
 
     // The hiding walls below their holder as the scene has them now; usable before the view awakes
     // (a scene that is only loaded, not played).

@@ -29,7 +29,8 @@ void ElevatorView::OpenDoor() {
 
 void ElevatorView::PlaceDoors(float leftX, float rightX) {
     if (_leftDoor) {
-        _leftDoor->GetTransform().SetLocalPosition({leftX, _leftDoorClosePosition.y, _leftDoorClosePosition.z});
+        _leftDoor->GetTransform().SetLocalPosition(
+            {leftX, _leftDoorClosePosition.y, _leftDoorClosePosition.z});
     }
     if (_rightDoor) {
         _rightDoor->GetTransform().SetLocalPosition(
