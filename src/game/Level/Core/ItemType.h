@@ -9,16 +9,16 @@
 
 namespace Game::Level::Core {
 
-// What standing on an interactive spot does.
+// What a character does on an interactive spot.
 enum class ItemType {
     None = 0,
-    Clean = 1,
-    CashPile = 2,
-    BuyUpdate = 3,
-    ReceptionDesk = 4,
-    DropInventory = 5,
-    ShowHud = 6,
-    GetInventory = 7,
+    Clean = 1,          // furniture of a used room
+    CashPile = 2,       // cash to pick up
+    BuyUpdate = 3,      // pay to buy or upgrade
+    ReceptionDesk = 4,  // serve the queue
+    DropInventory = 5,  // hand in a carried supply
+    ShowHud = 6,        // open a screen (the elevator)
+    GetInventory = 7,   // pick up a supply
 };
 
 }  // namespace Game::Level::Core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "game/Level/Core/ItemController.h"
+
+namespace Game::Level::Entity::Toilet {
+
+// A toilet cabin: serves VisitsCountMax visits on one paper supply.
+class ItemToiletController : public Core::ItemController {
+public:
+    ItemToiletController(Engine::Scene::Transform* transform, float radius, Core::ItemType type,
+                         std::string id, int area);
+
+    // The cabin has paper.
+    bool IsAvailable() const { return VisitsCount < VisitsCountMax; }
+
+    std::string ID;
+    float StayDuration = 0.0f;  // seconds of a visit
+    int VisitsCount = 0;        // since the last paper delivery
+    int VisitsCountMax = 0;
+};
+
+}  // namespace Game::Level::Entity::Toilet

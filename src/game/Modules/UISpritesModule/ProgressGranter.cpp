@@ -1,0 +1,60 @@
+#include "game/Modules/UISpritesModule/ProgressGranter.h"
+
+#include <string>
+
+#include "game/Level/Core/LevelView.h"
+#include "game/Level/Entity/Area/AreaController.h"
+#include "game/Logger/Log.h"
+#include "game/Managers/GameManager.h"
+
+namespace Game::Modules::UISpritesModule {
+
+ProgressGranter::ProgressGranter(Managers::GameManager& gameManager, Level::Core::LevelView& levelView)
+    : _gameManager(gameManager), _levelView(levelView) {}
+
+void ProgressGranter::GrantOnePoint() {
+    Domain::GameModel& model = _gameManager.Model;
+    const int progress = model.LoadProgress() + 1;
+    model.SaveProgress(progress);
+    _gameManager.FireProgressChanged(progress);
+
+    const int lvl = NextLvl(progress);
+    if (lvl != 0) {
+        const int reward = LvlReward(lvl - 1);
+        model.SaveLvl(lvl);
+        _gameManager.FireLevelChanged(lvl);
+        LEVEL_UP.Invoke(reward);
+    }
+
+    model.Save();
+    model.SetChanged();
+}
+
+void ProgressGranter::ApplyUpgradeRewardOnQuit(int reward) {
+    Domain::GameModel& model = _gameManager.Model;
+    const int progress = model.LoadProgress() + reward;
+    model.SaveProgress(progress);
+    const int lvl = NextLvl(progress);
+    // Quitting forfeits the level's cash reward: no level-up screen opens to pay it.
+    if (lvl != 0) model.SaveLvl(lvl);
+    model.Save();
+    model.SetChanged();
+}
+
+int ProgressGranter::NextLvl(int progress) const {
+    const int lvl = _gameManager.Model.LoadLvl();
+    if (_levelView.MaxProgress(lvl) > progress) return 0;
+    if (lvl + 1 > _levelView.MaxLevels()) return 0;
+    return lvl + 1;
+}
+
+int ProgressGranter::LvlReward(int lvl) const {
+    const auto it = _gameManager.AreasMap.find(lvl);
+    if (it == _gameManager.AreasMap.end() || it->second == nullptr) {
+        Logger::Log::Warning("No area opens at level " + std::to_string(lvl) + "; its level reward is 0");
+        return 0;
+    }
+    return it->second->Config().Reward;
+}
+
+}  // namespace Game::Modules::UISpritesModule
