@@ -7,10 +7,14 @@
 #include "engine/Scene/SceneLoader.h"
 #include "engine/Scene/World.h"
 #include "engine/Time/Clock.h"
+#include "engine/UI/Text.h"
 #include "game/ComponentTypes.h"
 #include "game/Core/Timer.h"
 #include "game/GameConstants.h"
 #include "game/Level/Core/EntityHudView.h"
+#include "game/Level/Core/EntityModel.h"
+#include "game/Level/Core/ItemFillBarView.h"
+#include "game/Level/Core/ItemModel.h"
 #include "game/Modules/EntityModule/EntityModuleView.h"
 
 namespace {
@@ -183,6 +187,54 @@ TEST_F(HotelViewsTest, SignShowsOneModeAtATime) {
     EXPECT_TRUE(!locked.ActiveSelf() && purchase.ActiveSelf() && !update.ActiveSelf());
     sign->ReadyToUpdate();
     EXPECT_TRUE(!locked.ActiveSelf() && !purchase.ActiveSelf() && update.ActiveSelf());
+}
+
+struct PlaceModel : Game::Level::Core::EntityModel {
+    using EntityModel::EntityModel;
+};
+
+TEST_F(HotelViewsTest, SignRedrawsItsTextsWhenItsModelChanges) {
+    auto* sign = module_->RoomViews[0]->HudView();
+    auto& hud = Find("Level/Rooms/Room0/Hud");
+    auto& info = hud.AddComponent<Engine::UI::Text>();
+    auto& price = hud.AddComponent<Engine::UI::Text>();
+    sign->_infoText = &info;
+    sign->_priceText = &price;
+    world_.RunPendingStarts();
+
+    PlaceModel model("Hotel1Room0", 0, EntityType::Room);
+    model.PricePurchase = 1500;
+    sign->SetModel(&model);
+    EXPECT_EQ(info.GetText(), "ROOM");
+    EXPECT_EQ(price.GetText(), std::string(Game::GameConstants::CashIcon) + " 1.5k");
+
+    model.IsPurchased = true;
+    model.PriceUpdate = 60;
+    model.LvlNext = 1;
+    model.SetChanged();
+    EXPECT_EQ(sign->Info(), "LVL 2");
+    EXPECT_EQ(price.GetText(), std::string(Game::GameConstants::CashIcon) + " 60");
+    sign->SetModel(nullptr);
+}
+
+TEST_F(HotelViewsTest, FillBarIsShownExactlyWhileWorkIsLeft) {
+    auto* desk = Find("Level/Reception/Desk").GetComponent<Game::Level::Core::ItemFillBarView>();
+    ASSERT_NE(desk, nullptr);
+    auto& bar = Find("Level/Reception/Desk/Bar");
+    world_.RunPendingStarts();
+
+    Game::Level::Core::ItemModel item;
+    item.Duration = 1.0f;
+    item.DurationNominal = 1.0f;
+    desk->SetModel(&item);
+    EXPECT_TRUE(bar.ActiveSelf());
+    item.Duration = 0.0f;
+    item.SetChanged();
+    EXPECT_FALSE(bar.ActiveSelf());
+    item.Duration = 0.4f;
+    item.SetChanged();
+    EXPECT_TRUE(bar.ActiveSelf());
+    desk->SetModel(nullptr);
 }
 
 TEST(EntityHudViewTest, TextsFollowTheKindAndTheStep) {

@@ -30,6 +30,15 @@ void EntityHudView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Field("_priceText", &EntityHudView::_priceText);
 }
 
+EntityHudView::Values EntityHudView::Values::Of(const EntityModel& model) {
+    return {model.Type,          model.IsLocked,    model.IsPurchased, model.TargetPurchaseValue,
+            model.PricePurchase, model.PriceUpdate, model.LvlNext};
+}
+
+void EntityHudView::OnModelChanged(EntityModel* model) {
+    if (model) Redraw(Values::Of(*model));
+}
+
 void EntityHudView::Locked() {
     ShowIcons(true, false, false);
 }

@@ -5,13 +5,15 @@
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Text.h"
-#include "game/Core/Observer/BehaviourComponent.h"
+#include "game/Core/Observer/BehaviourWithModel.h"
+#include "game/Level/Core/EntityModel.h"
 #include "game/Level/Core/EntityType.h"
 
 namespace Game::Level::Core {
 
-// The sign above an entity: what it costs and which step it waits for.
-class EntityHudView : public Game::Core::Observer::BehaviourComponent {
+// The sign above an entity: what it costs and which step it waits for. Bound to the entity's model,
+// it rewrites its texts on every change of it.
+class EntityHudView : public Game::Core::Observer::BehaviourWithModel<EntityModel> {
 public:
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
@@ -24,6 +26,8 @@ public:
         int PricePurchase = 0;
         int PriceUpdate = 0;
         int LvlNext = 0;
+
+        static Values Of(const EntityModel& model);
     };
 
     // Exactly one of the three icons is shown.
@@ -44,6 +48,9 @@ public:
     Engine::Scene::Ref<Engine::Scene::GameObject> _updateIcon;
     Engine::Scene::Ref<Engine::UI::Text> _infoText;
     Engine::Scene::Ref<Engine::UI::Text> _priceText;
+
+protected:
+    void OnModelChanged(EntityModel* model) override;
 
 private:
     void ShowIcons(bool locked, bool purchase, bool update);

@@ -12,8 +12,11 @@ public:
 
     Engine::Scene::GameObject* FillBar() const { return _fillBar; }
 
-    // The object of the bar (holder, marker and fill image).
+    // The object of the bar (holder, marker and fill image); shown exactly while work is left.
     Engine::Scene::Ref<Engine::Scene::GameObject> _fillBar;
+
+protected:
+    void OnModelChanged(ItemModel* model) override;
 };
 
 }  // namespace Game::Level::Core

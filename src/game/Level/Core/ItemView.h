@@ -3,13 +3,15 @@
 #include <glm/glm.hpp>
 
 #include "engine/Scene/ComponentRegistry.h"
-#include "game/Core/Observer/BehaviourComponent.h"
+#include "game/Core/Observer/BehaviourWithModel.h"
+#include "game/Level/Core/ItemModel.h"
 #include "game/Level/Core/ItemType.h"
 
 namespace Game::Level::Core {
 
-// The scene side of an interactive spot: its kind and where it is.
-class ItemView : public Game::Core::Observer::BehaviourComponent {
+// The scene side of an interactive spot: its kind and where it is. Bound to the spot's model, which
+// the plain spot does not draw.
+class ItemView : public Game::Core::Observer::BehaviourWithModel<ItemModel> {
 public:
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
@@ -17,6 +19,9 @@ public:
     glm::vec3 Position() const;
 
     ItemType _type = ItemType::None;
+
+protected:
+    void OnModelChanged(ItemModel* /*model*/) override {}
 };
 
 }  // namespace Game::Level::Core
