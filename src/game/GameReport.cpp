@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "game/Core/TypeName.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Managers/GameManager.h"
 #include "game/States/GameStateManager.h"
 
 namespace Game {
@@ -26,6 +27,12 @@ void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
     if (auto* state = context->Get<States::GameStateManager>().Current()) {
         report["state"] = Core::TypeName(typeid(*state));
     }
+    if (!context->Has<Managers::GameManager>()) return;
+    auto& model = context->Get<Managers::GameManager>().Model;
+    report["hotel"] = model.Hotel;
+    report["hotel_level"] = model.LoadLvl();
+    report["progress"] = model.LoadProgress();
+    report["cash"] = model.Cash;
 }
 
 }  // namespace Game

@@ -19,6 +19,8 @@ std::atomic<long> gAllocations{0};
 constexpr bool kCountsAllocations = false;
 #else
 constexpr bool kCountsAllocations = true;
+// The replaced operators pair malloc with free themselves; GCC cannot see that once inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
