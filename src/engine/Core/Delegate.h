@@ -53,12 +53,18 @@ public:
 private:
     using Thunk = R (*)(void*, const unsigned char*, Args...);
 
+    // Once inlined, GCC also follows the virtual-call branch of a member pointer into small
+    // non-virtual classes and reports a vtable read that never happens.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
     template <class T, class Method>
     static R CallMember(void* object, const unsigned char* storage, Args... args) {
         Method method;
         std::memcpy(&method, storage, sizeof(Method));
         return (static_cast<T*>(object)->*method)(std::forward<Args>(args)...);
     }
+#pragma GCC diagnostic pop
 
     static R CallFunctor(void* object, const unsigned char*, Args... args) {
         return (*static_cast<std::function<R(Args...)>*>(object))(std::forward<Args>(args)...);
