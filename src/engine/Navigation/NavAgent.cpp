@@ -22,9 +22,14 @@ namespace {
 
 // A directly moved object that jumps further than this in one frame was teleported, not walked.
 constexpr float kMaxSlide = 2.0f;
-// An agent that gets no closer by this much for kStuckSeconds plans its path again.
+// An agent that gets no closer by this much for kStuckSeconds is stuck: it steps aside when
+// another agent blocks it (both step to their right, so two agents meeting head-on pass), or plans
+// its path again.
 constexpr float kProgressStep = 0.1f;
-constexpr float kStuckSeconds = 2.0f;
+constexpr float kStuckSeconds = 0.75f;
+constexpr float kSidestepSeconds = 0.3f;
+constexpr float kSqueezeSeconds = 1.5f;
+constexpr float kBlockingGap = 1.0f;
 
 float Horizontal(const glm::vec3& a, const glm::vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -90,6 +95,9 @@ bool NavAgent::SetDestination(const glm::vec3& destination) {
     hasDestination_ = true;
     bestRemaining_ = FLT_MAX;
     stuckSeconds_ = 0.0f;
+    sidestepSeconds_ = 0.0f;
+    squeezeSeconds_ = 0.0f;
+    finalApproach_ = false;
     const dtCrowdAgent* agent = system_->Crowd()->getAgent(crowdIndex_);
     if (Horizontal(glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]), target) <= StopDistance()) {
         Arrive();
@@ -111,12 +119,24 @@ void NavAgent::SetSpeed(float unitsPerSecond) {
     ApplyParameters();
 }
 
+unsigned char NavAgent::CrowdFlags() const {
+    unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // Avoidance keeps an agent off the edges of the floor: on the last stretch to a spot by a wall
+    // it would stop short, so it goes straight there. Squeezing past a blocking agent, both only
+    // push each other aside.
+    if (!finalApproach_ && squeezeSeconds_ <= 0.0f) flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (squeezeSeconds_ <= 0.0f) flags |= DT_CROWD_SEPARATION;
+    return flags;
+}
+
 void NavAgent::ApplyParameters() {
     if (crowdIndex_ < 0) return;
-    if (appliedSpeed_ == AppliedSpeed() && appliedAcceleration_ == acceleration && appliedRadius_ == radius)
+    if (appliedSpeed_ == AppliedSpeed() && appliedAcceleration_ == acceleration && appliedRadius_ == radius &&
+        appliedFlags_ == CrowdFlags())
         return;
     dtCrowd* crowd = system_->Crowd();
     dtCrowdAgentParams params = crowd->getAgent(crowdIndex_)->params;
+    params.updateFlags = CrowdFlags();
     params.maxSpeed = AppliedSpeed();
     params.maxAcceleration = std::max(0.0f, acceleration);
     params.radius = std::max(0.0f, radius);
@@ -126,15 +146,17 @@ void NavAgent::ApplyParameters() {
     appliedSpeed_ = AppliedSpeed();
     appliedAcceleration_ = acceleration;
     appliedRadius_ = radius;
+    appliedFlags_ = params.updateFlags;
 }
 
 void NavAgent::Stop() {
     hasDestination_ = false;
-    if (crowdIndex_ < 0) {
-        moving_ = false;
-        return;
-    }
     moving_ = false;
+    sidestepSeconds_ = 0.0f;
+    squeezeSeconds_ = 0.0f;
+    finalApproach_ = false;
+    if (crowdIndex_ < 0) return;
+    ApplyParameters();
     dtCrowd* crowd = system_->Crowd();
     crowd->resetMoveTarget(crowdIndex_);
     dtCrowdAgent* agent = crowd->getEditableAgent(crowdIndex_);
@@ -281,17 +303,55 @@ void NavAgent::AfterCrowdUpdate(float deltaSeconds) {
         Arrive();
         return;
     }
+    if (sidestepSeconds_ > 0.0f) {
+        SlideTo(position + sidestep_ * (AppliedSpeed() * 0.5f * deltaSeconds));
+        if ((sidestepSeconds_ -= deltaSeconds) <= 0.0f) {
+            sidestepSeconds_ = 0.0f;
+            squeezeSeconds_ = kSqueezeSeconds;
+            bestRemaining_ = FLT_MAX;
+            RequestTarget();
+        }
+        return;
+    }
     FaceVelocity(deltaSeconds);
+    squeezeSeconds_ = std::max(0.0f, squeezeSeconds_ - deltaSeconds);
 
     const float remaining = RemainingDistance();
+    finalApproach_ = agent->targetState == DT_CROWDAGENT_TARGET_VALID && agent->ncorners == 1 &&
+                     (agent->cornerFlags[0] & DT_STRAIGHTPATH_END) && remaining <= radius * 2.0f + 0.1f;
     if (remaining < bestRemaining_ - kProgressStep) {
         bestRemaining_ = remaining;
         stuckSeconds_ = 0.0f;
     } else if ((stuckSeconds_ += deltaSeconds) > kStuckSeconds) {
         stuckSeconds_ = 0.0f;
         bestRemaining_ = remaining;
-        RequestTarget();
+        if (!StepAsideFromNeighbour()) RequestTarget();
     }
+}
+
+bool NavAgent::StepAsideFromNeighbour() {
+    dtCrowd* crowd = system_->Crowd();
+    const dtCrowdAgent* agent = crowd->getAgent(crowdIndex_);
+    const glm::vec3 position(agent->npos[0], agent->npos[1], agent->npos[2]);
+    glm::vec3 ahead = destination_;
+    if (agent->ncorners > 0)
+        ahead = glm::vec3(agent->cornerVerts[0], agent->cornerVerts[1], agent->cornerVerts[2]);
+    glm::vec2 forward(ahead.x - position.x, ahead.z - position.z);
+    if (glm::length(forward) < 1e-4f) return false;
+    forward = glm::normalize(forward);
+    bool blocked = false;
+    for (int i = 0; i < agent->nneis && !blocked; ++i) {
+        const dtCrowdAgent* other = crowd->getAgent(agent->neis[i].idx);
+        const glm::vec2 toOther(other->npos[0] - position.x, other->npos[2] - position.z);
+        blocked = glm::dot(toOther, forward) > 0.0f &&
+                  glm::length(toOther) <= agent->params.radius + other->params.radius + kBlockingGap;
+    }
+    if (!blocked) return false;
+    // To the right of the way ahead.
+    sidestep_ = glm::vec3(forward.y, 0.0f, -forward.x);
+    sidestepSeconds_ = kSidestepSeconds;
+    crowd->resetMoveTarget(crowdIndex_);
+    return true;
 }
 
 void NavAgent::FaceVelocity(float deltaSeconds) {

@@ -74,12 +74,14 @@ private:
     // Crowd hooks, run by the navigation system.
     void BeforeCrowdUpdate(float deltaSeconds);
     void AfterCrowdUpdate(float deltaSeconds);
+    unsigned char CrowdFlags() const;
     void ApplyParameters();
     void RequestTarget();
     void SlideTo(const glm::vec3& target);
     void WriteObjectPosition(const glm::vec3& onMesh);
     void Arrive();
     void FaceVelocity(float deltaSeconds);
+    bool StepAsideFromNeighbour();
     void WarnOnce(const glm::vec3& requested, const glm::vec3& reached, const char* why);
 
     NavigationSystem* system_ = nullptr;
@@ -98,6 +100,11 @@ private:
     // Progress watch: an agent that gets no closer for a while plans its path again.
     float bestRemaining_ = 0.0f;
     float stuckSeconds_ = 0.0f;
+    float sidestepSeconds_ = 0.0f;
+    glm::vec3 sidestep_{0.0f};
+    bool finalApproach_ = false;
+    float squeezeSeconds_ = 0.0f;
+    unsigned char appliedFlags_ = 0;
     // Parameters last given to the crowd.
     float appliedSpeed_ = -1.0f, appliedAcceleration_ = -1.0f, appliedRadius_ = -1.0f;
 };

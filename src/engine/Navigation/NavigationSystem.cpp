@@ -204,8 +204,7 @@ void NavigationSystem::AddToCrowd(NavAgent& agent) {
     params.collisionQueryRange = agent.radius * 12.0f;
     params.pathOptimizationRange = agent.radius * 30.0f;
     params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.updateFlags = agent.CrowdFlags();
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     const int index = crowd_->addAgent(&onMesh.x, &params);
@@ -218,6 +217,7 @@ void NavigationSystem::AddToCrowd(NavAgent& agent) {
     agent.appliedSpeed_ = params.maxSpeed;
     agent.appliedAcceleration_ = params.maxAcceleration;
     agent.appliedRadius_ = params.radius;
+    agent.appliedFlags_ = params.updateFlags;
     agent.WriteObjectPosition(onMesh);
 }
 
