@@ -24,6 +24,10 @@ constexpr float kMaxAgentRadius = 1.0f;
 // Long frames are stepped in parts so that fast agents do not cut corners.
 constexpr float kMaxCrowdStep = 1.0f / 30.0f;
 constexpr int kMaxCrowdSteps = 8;
+// Floor triangles are looked up through a grid of this cell size; a point this close outside a
+// triangle's bounds still counts as on it.
+constexpr float kFloorGridCell = 4.0f;
+constexpr float kFloorEdge = 1e-3f;
 
 bool SceneHasWalkable(const Scene::Scene& scene) {
     std::vector<Render::MeshShape*> shapes;
@@ -121,6 +125,7 @@ bool NavigationSystem::Rebake() {
         }
         floors_.push_back(floor);
     }
+    BuildFloorGrid();
 
     query_.reset(dtAllocNavMeshQuery());
     crowd_.reset(dtAllocCrowd());
@@ -249,13 +254,43 @@ dtPolyRef NavigationSystem::Project(const glm::vec3& position, glm::vec3& out) c
     return ref;
 }
 
+void NavigationSystem::BuildFloorGrid() {
+    // Counting sort of the floor triangles into the grid cells their bounds touch.
+    gridMin_ = glm::vec2(boundsMin_.x, boundsMin_.z) - glm::vec2(kFloorEdge);
+    const glm::vec2 extent = glm::vec2(boundsMax_.x, boundsMax_.z) + glm::vec2(kFloorEdge) - gridMin_;
+    gridWidth_ = std::max(1, static_cast<int>(std::ceil(extent.x / kFloorGridCell)));
+    gridHeight_ = std::max(1, static_cast<int>(std::ceil(extent.y / kFloorGridCell)));
+    gridStart_.assign(static_cast<std::size_t>(gridWidth_ * gridHeight_ + 1), 0);
+    auto forCells = [this](const Floor& floor, auto&& visit) {
+        const glm::ivec2 lo = CellOf(floor.min - glm::vec2(kFloorEdge));
+        const glm::ivec2 hi = CellOf(floor.max + glm::vec2(kFloorEdge));
+        for (int z = lo.y; z <= hi.y; ++z)
+            for (int x = lo.x; x <= hi.x; ++x) visit(z * gridWidth_ + x);
+    };
+    for (const Floor& floor : floors_) forCells(floor, [this](int cell) { ++gridStart_[cell + 1]; });
+    for (std::size_t i = 1; i < gridStart_.size(); ++i) gridStart_[i] += gridStart_[i - 1];
+    gridItems_.assign(static_cast<std::size_t>(gridStart_.back()), 0);
+    std::vector<int> fill(gridStart_.begin(), gridStart_.end() - 1);
+    for (std::size_t i = 0; i < floors_.size(); ++i)
+        forCells(floors_[i], [&](int cell) { gridItems_[fill[cell]++] = static_cast<int>(i); });
+}
+
+glm::ivec2 NavigationSystem::CellOf(const glm::vec2& xz) const {
+    const glm::ivec2 cell(glm::floor((xz - gridMin_) / kFloorGridCell));
+    return glm::clamp(cell, glm::ivec2(0), glm::ivec2(gridWidth_ - 1, gridHeight_ - 1));
+}
+
 float NavigationSystem::FloorHeight(const glm::vec3& onMesh) const {
     // The mesh height is within a few cells of the floor; a floor further off is another storey.
     float best = onMesh.y;
+    if (floors_.empty()) return best;
     float bestGap = settings_.agentClimb + settings_.cellHeight * 2.0f;
-    for (const Floor& floor : floors_) {
-        if (onMesh.x < floor.min.x - 1e-3f || onMesh.x > floor.max.x + 1e-3f ||
-            onMesh.z < floor.min.y - 1e-3f || onMesh.z > floor.max.y + 1e-3f)
+    const glm::ivec2 cell = CellOf({onMesh.x, onMesh.z});
+    const int index = cell.y * gridWidth_ + cell.x;
+    for (int i = gridStart_[index]; i < gridStart_[index + 1]; ++i) {
+        const Floor& floor = floors_[static_cast<std::size_t>(gridItems_[static_cast<std::size_t>(i)])];
+        if (onMesh.x < floor.min.x - kFloorEdge || onMesh.x > floor.max.x + kFloorEdge ||
+            onMesh.z < floor.min.y - kFloorEdge || onMesh.z > floor.max.y + kFloorEdge)
             continue;
         float height;
         if (InTriangleXZ(onMesh, floor.triangle, height) && std::abs(height - onMesh.y) < bestGap) {

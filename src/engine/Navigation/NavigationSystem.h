@@ -105,6 +105,8 @@ private:
     dtPolyRef Project(const glm::vec3& position, glm::vec3& out) const;
     // The floor shape's exact height under a mesh point (the mesh height when no floor is near).
     float FloorHeight(const glm::vec3& onMesh) const;
+    void BuildFloorGrid();
+    glm::ivec2 CellOf(const glm::vec2& xz) const;
 
     Scene::World& world_;
     Scene::SceneManager* scenes_;
@@ -113,6 +115,10 @@ private:
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::vector<Floor> floors_;
+    // Floor triangles by grid cell: the items of cell i are gridItems_[gridStart_[i] .. gridStart_[i + 1]).
+    glm::vec2 gridMin_{0.0f};
+    int gridWidth_ = 0, gridHeight_ = 0;
+    std::vector<int> gridStart_, gridItems_;
     glm::vec3 boundsMin_{0.0f}, boundsMax_{0.0f};
     // Scenes that gave shapes to the mesh: compared by address only, never read.
     std::vector<const Scene::Scene*> bakedScenes_;

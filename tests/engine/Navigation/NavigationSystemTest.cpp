@@ -1,5 +1,7 @@
+#include <DetourAlloc.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -9,6 +11,12 @@
 #include "engine/Scene/SceneManager.h"
 
 namespace {
+
+int gDetourAllocations = 0;
+void* CountingAlloc(std::size_t size, dtAllocHint) {
+    ++gDetourAllocations;
+    return std::malloc(size);
+}
 
 using NavTest::GameObject;
 using NavTest::NavRole;
@@ -89,10 +97,14 @@ TEST_F(NavigationSystemTest, PathGoesAroundAnObstacle) {
     }
     EXPECT_GT(length, 6.5f);
 
-    // Buffers are reused: a second query answers the same corners.
-    std::vector<glm::vec3> again;
-    ASSERT_TRUE(Nav().FindPath({0, 0, -3}, {0, 0, 3}, again));
-    EXPECT_EQ(again.size(), corners.size());
+    // Warm queries allocate nothing: Detour works in its own buffers and the corners keep theirs.
+    const glm::vec3* storage = corners.data();
+    gDetourAllocations = 0;
+    dtAllocSetCustom(CountingAlloc, std::free);
+    for (int i = 0; i < 10; ++i) Nav().FindPath({0.1f * i, 0, -3}, {0, 0, 3}, corners);
+    dtAllocSetCustom(nullptr, nullptr);
+    EXPECT_EQ(gDetourAllocations, 0);
+    EXPECT_EQ(corners.data(), storage);
 
     // Through the wall the floor ends; beside it, it does not.
     glm::vec3 hit;
