@@ -323,8 +323,8 @@ def main():
         room("Room3", "Room", "Room3", [-6.8, 0, 8.6], 270),
         room("Room4", "RoomLarge", "Room4", [-6.8, 0, 13.4], 270),
         room("Room5", "Room", "Room5", [6.8, 0, 9.6], 90),
-        room("Room6", "RoomLarge", "Room6", [12.0, 0, 13.6], 180),
-        room("Room7", "Room", "Room7", [16.4, 0, 13.6], 180),
+        room("Room6", "RoomLarge", "Room6", [12.0, 0, 13.6], 0),
+        room("Room7", "Room", "Room7", [16.4, 0, 13.6], 0),
     ]
     level = obj("Level", components=[
         {"type": "LevelView", "_unitSpawnPoint": "./Points/Spawn", "_unitRemovePoint": "./Points/Remove"},

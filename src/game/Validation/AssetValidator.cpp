@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "game/Config/GameConfig.h"
 #include "game/Validation/HotelValidator.h"
+#include "game/Validation/NavigationCheck.h"
 
 namespace Game::Validation {
 
@@ -58,11 +59,12 @@ std::vector<std::string> AssetValidator::Validate() {
     for (int index = 0; index < scenes.SceneCountInBuild(); ++index) {
         try {
             const auto& path = scenes.ScenePath(index);
-            const auto scene = runtime_.GetLoader().LoadSceneFile(path);
+            auto scene = runtime_.GetLoader().LoadSceneFile(path);
             if (index == 0) continue;
-            for (auto& problem : HotelValidator::Check(scene.roots, path.generic_string())) {
-                problems.push_back(std::move(problem));
-            }
+            auto hotelProblems = HotelValidator::Check(scene.roots, path.generic_string());
+            // Spots are checked on a hotel whose own rules hold.
+            if (hotelProblems.empty()) hotelProblems = NavigationCheck::Check(std::move(scene.roots), path.generic_string());
+            for (auto& problem : hotelProblems) problems.push_back(std::move(problem));
         } catch (const Engine::Scene::SceneLoadError& e) {
             problems.emplace_back(e.what());
         }
