@@ -164,7 +164,10 @@ bool NavigationSystem::NeedsRebakeForRemovedScene() const {
 }
 
 void NavigationSystem::Update(float deltaSeconds) {
-    if (NeedsRebakeForRemovedScene()) Rebake();
+    if (rebakeRequested_ || NeedsRebakeForRemovedScene()) {
+        rebakeRequested_ = false;
+        Rebake();
+    }
     if (!crowd_) return;
     for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->BeforeCrowdUpdate(deltaSeconds);
     if (deltaSeconds > 0.0f) {

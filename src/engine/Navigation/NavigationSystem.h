@@ -49,6 +49,9 @@ public:
     // Bakes from every loaded scene. Without any walkable shape the mesh is dropped; when the bake
     // fails (logged) the old mesh stays. Answers whether the new mesh was made.
     bool Rebake();
+    // Rebakes at the next Update: for changes made across one frame (walls hidden and floors
+    // shown by several handlers of one event), so the bake runs once, after all of them.
+    void RequestRebake() { rebakeRequested_ = true; }
     bool HasMesh() const { return mesh_ != nullptr; }
     const dtNavMesh* Mesh() const { return mesh_.get(); }
     int BakeCount() const { return bakeCount_; }
@@ -124,6 +127,7 @@ private:
     std::vector<const Scene::Scene*> bakedScenes_;
     std::vector<NavAgent*> agents_;
     int bakeCount_ = 0;
+    bool rebakeRequested_ = false;
 
     static constexpr int kMaxPathPolys = 256;
     dtPolyRef pathPolys_[kMaxPathPolys] = {};
