@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Scene/GameObject.h"
+#include "game/Modules/EntityModule/EntityModule.h"
 
 namespace Game::States {
 
@@ -24,7 +25,10 @@ void GamePlayState::Initialize() {
     InitLevelModules();
 }
 
-void GamePlayState::InitLevelModules() {}
+void GamePlayState::InitLevelModules() {
+    auto& level = _levelView->Owner();
+    AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
+}
 
 void GamePlayState::DisposeLevelModules() {
     for (auto& module : _levelModules) module->Dispose();
