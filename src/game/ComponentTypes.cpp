@@ -3,6 +3,7 @@
 #include "engine/Render/MeshShape.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
+#include "game/Camera/CameraController.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
 #include "game/Level/Core/ConstructionInsideView.h"
@@ -34,7 +35,9 @@
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ToiletView.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
+#include "game/Level/Units/UnitLookStart.h"
 #include "game/Modules/EntityModule/EntityModuleView.h"
+#include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/ButtonAnimation.h"
 #include "game/UI/FillBarView.h"
 #include "game/UI/GameView.h"
@@ -93,6 +96,9 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     UI::PelkScaleAnim::Register(registry);
     Level::Core::LevelView::Register(registry);
     RegisterLevelViews(registry);
+    Camera::CameraController::Register(registry);
+    Controls::Joystick::Register(registry);
+    Level::Units::UnitLookStart::Register(registry);
 }
 
 }  // namespace Game
