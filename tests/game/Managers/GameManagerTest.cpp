@@ -24,6 +24,7 @@
 #include "game/Level/Entity/Toilet/ItemToiletController.h"
 #include "game/Level/Entity/Toilet/ToiletController.h"
 #include "game/Level/Player/PlayerController.h"
+#include "game/Level/Player/PlayerView.h"
 #include "game/Managers/GameManager.h"
 
 namespace Game::Managers {
@@ -81,7 +82,12 @@ protected:
         store_.Open(folder_ / "store.sqlite");
         config_ = Config::GameConfig::FromJson({{"DefaultCash", 250}, {"DefaultHotel", 1}}, "test");
         manager_ = std::make_unique<GameManager>(config_, store_);
-        player_ = std::make_unique<Level::Player::PlayerController>(Place({0.0f, 0.0f, 0.0f}));
+        auto* view = &Place({0.0f, 0.0f, 0.0f})->Owner().AddComponent<Level::Player::PlayerView>();
+        player_ = std::make_unique<Level::Player::PlayerController>(
+            view,
+            std::make_unique<Level::Player::PlayerModel>(Config::PlayerConfig::PlayerConfig(), config_,
+                                                         *manager_),
+            context_);
         manager_->Player = player_.get();
     }
     void TearDown() override {
@@ -114,6 +120,7 @@ protected:
     std::vector<std::unique_ptr<Engine::Scene::GameObject>> objects_;
     std::vector<std::unique_ptr<ItemController>> items_;
     std::unique_ptr<GameManager> manager_;
+    Core::Inject::Context context_;
     std::unique_ptr<Level::Player::PlayerController> player_;
 };
 

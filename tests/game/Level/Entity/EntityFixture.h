@@ -35,8 +35,11 @@
 #include "game/Level/Entity/Room/RoomController.h"
 #include "game/Level/Entity/Room/RoomView.h"
 #include "game/Level/Player/PlayerController.h"
+#include "game/Level/Player/PlayerModel.h"
+#include "game/Level/Player/PlayerView.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
+#include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/GameView.h"
 
 namespace Game::Testing {
@@ -64,15 +67,19 @@ public:
         auto& cameraObject = entry->AddChild(std::make_unique<GameObject>("Camera"));
         camera_ = &cameraObject.AddComponent<Camera::CameraController>();
         gameView_->_cameraController = &cameraObject;
+        auto& joystickObject = entry->AddChild(std::make_unique<GameObject>("Joystick"));
+        joystick_ = &joystickObject.AddComponent<Controls::Joystick>();
+        gameView_->_joystick = &joystickObject;
         auto& playerObject = entry->AddChild(std::make_unique<GameObject>("Player"));
+        playerView_ = &playerObject.AddComponent<Level::Player::PlayerView>();
         scene_->AddRoot(std::move(entry));
-        player_ = std::make_unique<Level::Player::PlayerController>(&playerObject.GetTransform());
 
         timer_ = std::make_unique<Core::Timer>(clock_);
         timer_->FrameStep();
         NewManager();
     }
     ~EntityWorld() {
+        player_.reset();
         manager_.reset();
         world_.RemoveScene(*scene_);
         store_.Close();
@@ -83,13 +90,17 @@ public:
 
     // A game manager reading the store as it is now, as a reload of the hotel would.
     void NewManager() {
-        if (manager_) context_->Uninstall(manager_.get());
+        player_.reset();
         manager_ = std::make_unique<Managers::GameManager>(config_, store_);
-        manager_->Player = player_.get();
         context_ = std::make_unique<Core::Inject::Context>();
         injector_ = std::make_unique<Core::Inject::Injector>(*context_);
         context_->Install(injector_.get(), manager_.get(), &config_, timer_.get(), levelView_, gameView_,
                           &hudManager_);
+        player_ = std::make_unique<Level::Player::PlayerController>(
+            playerView_, std::make_unique<Level::Player::PlayerModel>(Config::PlayerConfig::PlayerConfig(), config_,
+                                                                      *manager_),
+            *context_);
+        manager_->Player = player_.get();
     }
 
     // One frame of `seconds`.
@@ -115,6 +126,7 @@ public:
     Domain::GameModel& Model() { return manager_->Model; }
     Camera::CameraController& CameraRig() { return *camera_; }
     Level::Player::PlayerController& Player() { return *player_; }
+    Controls::Joystick& Joystick() { return *joystick_; }
     const Config::GameConfig& GameConfig() const { return config_; }
 
 private:
@@ -127,6 +139,8 @@ private:
     Level::Core::LevelView* levelView_ = nullptr;
     UI::GameView* gameView_ = nullptr;
     Camera::CameraController* camera_ = nullptr;
+    Controls::Joystick* joystick_ = nullptr;
+    Level::Player::PlayerView* playerView_ = nullptr;
     Engine::Time::VirtualClock clock_;
     std::unique_ptr<Core::Timer> timer_;
     Managers::HudManager hudManager_;
