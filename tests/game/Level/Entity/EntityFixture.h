@@ -97,8 +97,9 @@ public:
         context_->Install(injector_.get(), manager_.get(), &config_, timer_.get(), levelView_, gameView_,
                           &hudManager_);
         player_ = std::make_unique<Level::Player::PlayerController>(
-            playerView_, std::make_unique<Level::Player::PlayerModel>(Config::PlayerConfig::PlayerConfig(), config_,
-                                                                      *manager_),
+            playerView_,
+            std::make_unique<Level::Player::PlayerModel>(Config::PlayerConfig::PlayerConfig(), config_,
+                                                         *manager_),
             *context_);
         manager_->Player = player_.get();
     }
