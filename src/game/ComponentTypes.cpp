@@ -8,6 +8,8 @@
 #include "game/Camera/CameraController.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Level/Cash/CashPileView.h"
+#include "game/Level/Cash/CashView.h"
 #include "game/Level/Core/ConstructionInsideView.h"
 #include "game/Level/Core/ConstructionItemView.h"
 #include "game/Level/Core/EntityHudView.h"
@@ -41,7 +43,13 @@
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ToiletView.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
+#include "game/Level/Player/PlayerView.h"
+#include "game/Level/Units/UnitLookStart.h"
+#include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModuleView.h"
+#include "game/Plugins/Joystick/Joystick.h"
+#include "game/UI/ButtonAnimation.h"
+#include "game/UI/FillBarView.h"
 #include "game/UI/GameView.h"
 #include "game/UI/PelkScaleAnim.h"
 #include "game/UI/ScrollView.h"
@@ -103,6 +111,10 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Controls::Joystick::Register(registry);
     Level::Units::UnitLookStart::Register(registry);
     RegisterLevelViews(registry);
+    Level::Player::PlayerView::Register(registry);
+    Level::Cash::CashView::Register(registry);
+    Level::Cash::CashPileView::Register(registry);
+    Modules::CashModule::CashModuleView::Register(registry);
 }
 
 }  // namespace Game
