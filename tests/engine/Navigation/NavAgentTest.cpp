@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "NavTestWorld.h"
+
+namespace {
+
+using NavTest::NavAgent;
+using NavTest::NavWorld;
+
+using NavAgentTest = NavWorld;
+
+constexpr int kFps = 60;
+
+TEST_F(NavAgentTest, WalksToItsDestinationAtItsSpeedAndArrives) {
+    AddFloor("Floor", {0, 0, 0}, 12, 12);
+    AddBlock("Crate", {0, 0, 0}, 2, 2);
+    NavAgent& agent = AddAgent("Guest", {-4, 0, -4});
+    ASSERT_TRUE(Nav().Rebake());
+    RunFrames(1);
+    ASSERT_TRUE(agent.IsOnNavMesh());
+
+    const glm::vec3 target(4, 0, 4);
+    ASSERT_TRUE(agent.SetDestination(target));
+    EXPECT_FALSE(agent.HasArrived());
+    EXPECT_GT(agent.RemainingDistance(), 11.0f);
+
+    // Never faster than its speed: after one second it has covered at most 3 units.
+    RunFrames(kFps);
+    const glm::vec3 afterOne = agent.Owner().GetTransform().Position();
+    EXPECT_LE(glm::length(afterOne - glm::vec3(-4, 0, -4)), 3.0f + 0.1f);
+    EXPECT_GT(glm::length(agent.Velocity()), 2.5f);
+    EXPECT_FLOAT_EQ(afterOne.y, 0.0f);
+    // It faces where it walks.
+    const glm::vec3 forward = agent.Owner().GetTransform().Forward();
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(forward.x, forward.z)),
+                       glm::normalize(glm::vec2(agent.Velocity().x, agent.Velocity().z))),
+              0.9f);
+
+    // Around the crate: about 11.6 units at 3 per second, with time to speed up and slow down.
+    const int frames = RunUntil([&] { return agent.HasArrived(); }, 6 * kFps);
+    ASSERT_GT(frames, 0);
+    const glm::vec3 end = agent.Owner().GetTransform().Position();
+    EXPECT_LE(glm::length(end - target), 0.05f);
+    EXPECT_FLOAT_EQ(agent.RemainingDistance(), 0.0f);
+    RunFrames(10);
+    EXPECT_LE(glm::length(agent.Owner().GetTransform().Position() - target), 0.05f);
+    EXPECT_LT(glm::length(agent.Velocity()), 0.01f);
+}
+
+TEST_F(NavAgentTest, DestinationOffTheMeshGoesToTheNearestReachablePointWithOneWarning) {
+    AddFloor("Floor", {0, 0, 0}, 10, 10);
+    AddBlock("Crate", {2, 0, 0}, 2, 2);
+    AddFloor("Island", {0, 0, 20}, 4, 4);  // not joined to the floor
+    struct Case {
+        const char* what;
+        glm::vec3 destination;
+    } cases[] = {
+        {"inside the crate", {2, 0, 0}},
+        {"beyond the floor's edge", {-9, 0, 0}},
+        {"on a floor that cannot be reached", {0, 0, 20}},
+    };
+    NavAgent& agent = AddAgent("Guest", {-2, 0, -3});
+    ASSERT_TRUE(Nav().Rebake());
+    RunFrames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Core::Log::ResetCounts();
+        ASSERT_TRUE(agent.SetDestination(c.destination));
+        const int frames = RunUntil([&] { return agent.HasArrived(); }, 10 * kFps);
+        ASSERT_GT(frames, 0);
+        EXPECT_EQ(Engine::Core::Log::WarningCount(), 1);
+        const glm::vec3 end = agent.Owner().GetTransform().Position();
+        EXPECT_TRUE(Nav().IsOnMesh(end, 0.01f));
+        EXPECT_LT(Horizontal(end, {0, 0, 0}), 6.0f);  // still on the first floor
+        // As near to the asked point as the floor allows.
+        glm::vec3 nearest;
+        ASSERT_TRUE(Nav().ClosestPoint(c.destination, nearest));
+        if (c.destination.z < 10.0f)
+            EXPECT_LT(Horizontal(end, nearest), 0.1f);
+        else
+            EXPECT_NEAR(end.z, 5.0f - 0.3f, 0.15f);
+        // Asking again for the same point walks nowhere and stays quiet.
+        EXPECT_TRUE(agent.SetDestination(c.destination));
+        RunFrames(5);
+        EXPECT_EQ(Engine::Core::Log::WarningCount(), 1);
+    }
+}
+
+TEST_F(NavAgentTest, WithoutAMeshTheAgentStays) {
+    NavAgent& agent = AddAgent("Guest", {1, 0, 1});
+    RunFrames(1);
+    EXPECT_FALSE(agent.SetDestination({4, 0, 4}));
+    RunFrames(30);
+    EXPECT_EQ(agent.Owner().GetTransform().Position(), glm::vec3(1, 0, 1));
+    EXPECT_FALSE(agent.HasArrived());
+    // A directly moved character simply moves.
+    agent.Move({0.5f, 0, 0});
+    EXPECT_EQ(agent.Owner().GetTransform().Position(), glm::vec3(1.5f, 0, 1));
+}
+
+TEST_F(NavAgentTest, ADestinationWhereItStandsIsReachedAtOnce) {
+    AddFloor("Floor", {0, 0, 0}, 10, 10);
+    NavAgent& agent = AddAgent("Guest", {1, 0, 1});
+    ASSERT_TRUE(Nav().Rebake());
+    ASSERT_TRUE(agent.SetDestination({1.02f, 0, 1}));
+    EXPECT_TRUE(agent.HasArrived());
+    EXPECT_EQ(agent.Owner().GetTransform().Position(), glm::vec3(1.02f, 0, 1));
+}
+
+TEST_F(NavAgentTest, TwoAgentsHeadOnInANarrowCorridorBothArrive) {
+    // A corridor 1.2 wide and 10 long between two walls, with a hall at each end.
+    AddFloor("Floor", {0, 0, 0}, 16, 8);
+    AddBlock("WallNorth", {0, 0, 0.6f + 2.0f}, 10, 4);
+    AddBlock("WallSouth", {0, 0, -0.6f - 2.0f}, 10, 4);
+    NavAgent& east = AddAgent("Guest", {-6, 0, 0});
+    NavAgent& west = AddAgent("Cleaner", {6, 0, 0});
+    ASSERT_TRUE(Nav().Rebake());
+    RunFrames(1);
+    ASSERT_TRUE(east.SetDestination({6, 0, 0}));
+    ASSERT_TRUE(west.SetDestination({-6, 0, 0}));
+
+    bool eastDone = false, westDone = false;
+    float closest = 100.0f;
+    // 12 units at 3 per second is 4 s; allow them the time to sidestep.
+    const int frames = RunUntil(
+        [&] {
+            eastDone = eastDone || east.HasArrived();
+            westDone = westDone || west.HasArrived();
+            closest = std::min(closest, Horizontal(east.Owner().GetTransform().Position(),
+                                                   west.Owner().GetTransform().Position()));
+            return eastDone && westDone;
+        },
+        12 * kFps);
+    EXPECT_GT(frames, 0) << "east arrived " << eastDone << ", west arrived " << westDone;
+    EXPECT_LE(glm::length(east.Owner().GetTransform().Position() - glm::vec3(6, 0, 0)), 0.05f);
+    EXPECT_LE(glm::length(west.Owner().GetTransform().Position() - glm::vec3(-6, 0, 0)), 0.05f);
+    // They passed each other rather than through each other.
+    EXPECT_GT(closest, 0.3f);
+}
+
+TEST_F(NavAgentTest, MoveKeepsADirectlySteeredCharacterOnTheFloorAndSlidesAlongWalls) {
+    AddFloor("Floor", {0, 0, 0}, 10, 10);
+    AddBlock("Counter", {0, 0, 0}, 6, 0.4f);
+    NavAgent& player = AddAgent("Player", {0, 0, -3});
+    ASSERT_TRUE(Nav().Rebake());
+    RunFrames(1);
+    auto position = [&] { return player.Owner().GetTransform().Position(); };
+
+    // Straight at the counter: it stops in front of it.
+    for (int i = 0; i < 60; ++i) player.Move({0, 0, 0.1f});
+    EXPECT_LT(position().z, -0.2f - 0.2f);
+    EXPECT_GT(position().z, -0.2f - 0.45f);
+    EXPECT_NEAR(position().x, 0.0f, 0.01f);
+    EXPECT_FLOAT_EQ(position().y, 0.0f);
+    // Pushing diagonally into it slides along it.
+    const float zAtCounter = position().z;
+    for (int i = 0; i < 20; ++i) player.Move({0.1f, 0, 0.1f});
+    EXPECT_NEAR(position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(position().z, zAtCounter, 0.05f);
+    // Writing the object's position into the counter is taken in at the next frame, over the floor too.
+    player.Owner().GetTransform().SetPosition({2.2f, 0, 0});
+    RunFrames(1);
+    EXPECT_NEAR(position().z, zAtCounter, 0.05f);
+    EXPECT_NEAR(position().x, 2.2f, 0.05f);
+    // And it does not walk off the floor's edge.
+    for (int i = 0; i < 100; ++i) player.Move({0, 0, -0.1f});
+    EXPECT_GT(position().z, -5.0f + 0.2f);
+    EXPECT_TRUE(Nav().IsOnMesh(position(), 0.01f));
+}
+
+TEST_F(NavAgentTest, ADisabledAgentLeavesTheCrowdAndItsObjectAlone) {
+    AddFloor("Floor", {0, 0, 0}, 10, 10);
+    NavAgent& agent = AddAgent("Guest", {-4, 0, 0});
+    ASSERT_TRUE(Nav().Rebake());
+    ASSERT_TRUE(agent.SetDestination({4, 0, 0}));
+    RunFrames(30);
+    agent.SetEnabled(false);
+    EXPECT_EQ(Nav().AgentCount(), 0u);
+    EXPECT_FALSE(agent.HasDestination());
+    // Put on the bed, off the floor: it stays there.
+    agent.Owner().GetTransform().SetPosition({0, 0.5f, 8});
+    RunFrames(30);
+    EXPECT_EQ(agent.Owner().GetTransform().Position(), glm::vec3(0, 0.5f, 8));
+    Engine::Core::Log::ResetCounts();
+    EXPECT_FALSE(agent.SetDestination({4, 0, 0}));
+    EXPECT_EQ(Engine::Core::Log::WarningCount(), 1);
+
+    // Enabled again it stands on the floor nearest to where it was, with no destination.
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.HasDestination());
+    EXPECT_TRUE(Nav().IsOnMesh(agent.Owner().GetTransform().Position(), 0.01f));
+}
+
+TEST_F(NavAgentTest, WarpStopsOnTheMeshAndARebakeKeepsAgentsWalking) {
+    AddFloor("Floor", {0, 0, 0}, 10, 10);
+    AddBlock("Crate", {0, 0, 0}, 2, 2);
+    NavAgent& agent = AddAgent("Loader", {-4, 0, -4});
+    ASSERT_TRUE(Nav().Rebake());
+    ASSERT_TRUE(agent.SetDestination({4, 0, 4}));
+    RunFrames(20);
+    EXPECT_TRUE(agent.Warp({0, 0, 0}));
+    EXPECT_FALSE(agent.HasDestination());
+    EXPECT_TRUE(Nav().IsOnMesh(agent.Owner().GetTransform().Position(), 0.01f));
+    RunFrames(5);
+    EXPECT_LT(glm::length(agent.Velocity()), 0.01f);
+
+    ASSERT_TRUE(agent.SetDestination({4, 0, 4}));
+    RunFrames(20);
+    AddBlock("Barrel", {-4, 0, 4}, 1, 1);
+    ASSERT_TRUE(Nav().Rebake());
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_GT(RunUntil([&] { return agent.HasArrived(); }, 6 * kFps), 0);
+}
+
+TEST_F(NavAgentTest, SpeedChangesTakeEffect) {
+    AddFloor("Floor", {0, 0, 0}, 30, 4);
+    NavAgent& agent = AddAgent("Cleaner", {-12, 0, 0});
+    ASSERT_TRUE(Nav().Rebake());
+    agent.SetSpeed(6.0f);
+    ASSERT_TRUE(agent.SetDestination({12, 0, 0}));
+    RunFrames(kFps);
+    EXPECT_NEAR(glm::length(agent.Velocity()), 6.0f, 0.1f);
+    agent.SetSpeed(1.0f);
+    RunFrames(kFps / 2);
+    EXPECT_NEAR(glm::length(agent.Velocity()), 1.0f, 0.1f);
+}
+
+}  // namespace
