@@ -9,6 +9,7 @@
 #include "game/Level/Player/States/PlayerIdleState.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
+#include "game/Modules/EntityModule/EntityModule.h"
 #include "game/Plugins/Joystick/Joystick.h"
 
 namespace Game::States {
@@ -70,6 +71,7 @@ void GamePlayState::InitPlayer() {
 }
 
 void GamePlayState::InitLevelModules() {
+    AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(_levelView->Owner());
     // The entity, toilet and supply modules come first: the cash module looks for their places.
     AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
 }
