@@ -5,7 +5,36 @@
 #include "engine/UI/RegisterWidgets.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Level/Core/ConstructionInsideView.h"
+#include "game/Level/Core/ConstructionItemView.h"
+#include "game/Level/Core/EntityHudView.h"
+#include "game/Level/Core/EntityView.h"
+#include "game/Level/Core/EntityWithHudView.h"
+#include "game/Level/Core/HotelWallView.h"
+#include "game/Level/Core/ItemAimView.h"
+#include "game/Level/Core/ItemFillBarView.h"
+#include "game/Level/Core/ItemReusableView.h"
+#include "game/Level/Core/ItemUtilityView.h"
+#include "game/Level/Core/ItemView.h"
 #include "game/Level/Core/LevelView.h"
+#include "game/Level/Core/PlaceView.h"
+#include "game/Level/Core/PlaceWithCashPileView.h"
+#include "game/Level/Core/PlaceWithItemsAimView.h"
+#include "game/Level/Core/PlaceWithItemsFillBarView.h"
+#include "game/Level/Core/PlaceWithItemsReusableView.h"
+#include "game/Level/Core/PlaceWithWallsView.h"
+#include "game/Level/Entity/Area/AreaView.h"
+#include "game/Level/Entity/Cleaner/CleanerView.h"
+#include "game/Level/Entity/Elevator/ElevatorView.h"
+#include "game/Level/Entity/Loader/LoaderView.h"
+#include "game/Level/Entity/Reception/ReceptionView.h"
+#include "game/Level/Entity/Reception/RouteView.h"
+#include "game/Level/Entity/Room/RoomView.h"
+#include "game/Level/Entity/Soda/SodaView.h"
+#include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
+#include "game/Level/Entity/Toilet/ToiletView.h"
+#include "game/Level/Entity/Utility/UtilityView.h"
+#include "game/Modules/EntityModule/EntityModuleView.h"
 #include "game/UI/ButtonAnimation.h"
 #include "game/UI/FillBarView.h"
 #include "game/UI/GameView.h"
@@ -13,6 +42,44 @@
 #include "game/UI/ScrollView.h"
 
 namespace Game {
+
+namespace {
+
+// Bases come before the views that inherit their fields.
+void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
+    using namespace Level::Core;
+    ConstructionItemView::Register(registry);
+    ConstructionInsideView::Register(registry);
+    HotelWallView::Register(registry);
+    ItemView::Register(registry);
+    ItemFillBarView::Register(registry);
+    ItemReusableView::Register(registry);
+    ItemAimView::Register(registry);
+    ItemUtilityView::Register(registry);
+    Level::Entity::Toilet::ItemToiletCabineView::Register(registry);
+    EntityHudView::Register(registry);
+    EntityView::Register(registry);
+    EntityWithHudView::Register(registry);
+    PlaceView::Register(registry);
+    PlaceWithWallsView::Register(registry);
+    PlaceWithCashPileView::Register(registry);
+    PlaceWithItemsAimView::Register(registry);
+    PlaceWithItemsReusableView::Register(registry);
+    PlaceWithItemsFillBarView::Register(registry);
+    Level::Entity::Reception::RouteView::Register(registry);
+    Level::Entity::Area::AreaView::Register(registry);
+    Level::Entity::Room::RoomView::Register(registry);
+    Level::Entity::Toilet::ToiletView::Register(registry);
+    Level::Entity::Soda::SodaView::Register(registry);
+    Level::Entity::Reception::ReceptionView::Register(registry);
+    Level::Entity::Elevator::ElevatorView::Register(registry);
+    Level::Entity::Utility::UtilityView::Register(registry);
+    Level::Entity::Cleaner::CleanerView::Register(registry);
+    Level::Entity::Loader::LoaderView::Register(registry);
+    Modules::EntityModule::EntityModuleView::Register(registry);
+}
+
+}  // namespace
 
 void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::UI::RegisterWidgets(registry);
@@ -25,6 +92,7 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     UI::ScrollView::Register(registry);
     UI::PelkScaleAnim::Register(registry);
     Level::Core::LevelView::Register(registry);
+    RegisterLevelViews(registry);
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "game/Logger/Log.h"
 #include "game/States/GamePlayState.h"
 #include "game/States/GameStateManager.h"
+#include "game/Validation/HotelValidator.h"
 
 namespace Game::States {
 
@@ -33,6 +34,13 @@ void GameLoadLevelState::Initialize() {
 void GameLoadLevelState::LoadScene() { _runtime->GetScenes().LoadSceneAdditive(_hotel); }
 
 void GameLoadLevelState::OnSceneLoaded(Engine::Scene::Scene& scene) {
+    // A hotel that breaks the level rules would corrupt the level tables in play: stay out of it.
+    const auto file = _runtime->GetScenes().ScenePath(scene.BuildIndex()).generic_string();
+    const auto problems = Validation::HotelValidator::Check(scene.RootObjects(), file);
+    if (!problems.empty()) {
+        for (const auto& problem : problems) Logger::Log::Error(problem);
+        return;
+    }
     for (const auto& root : scene.RootObjects()) {
         if (auto* levelView = root->GetComponent<Level::Core::LevelView>()) {
             _context->Install(levelView);

@@ -2,13 +2,46 @@
 
 #include "engine/Runtime.h"
 #include "game/Config/GameConfig.h"
+#include "game/Validation/HotelValidator.h"
 
 namespace Game::Validation {
+
+namespace {
+
+std::string Problem(const std::string& file, const std::string& field, const std::string& problem) {
+    return Engine::Scene::SceneLoadError(file, "GameConfig", field, problem).what();
+}
+
+}  // namespace
+
+std::vector<std::string> AssetValidator::CheckGameConfig(const Config::GameConfig& config,
+                                                         const std::string& fileLabel) {
+    using Config::PlayerConfig::PlayerIndex;
+    std::vector<std::string> problems;
+    if (!config.PlayersMap.contains(0)) {
+        problems.push_back(Problem(fileLabel, "_playerConfigs",
+                                   "no character with Index " + std::string(ToString(PlayerIndex::Player0)) +
+                                       ", the one chosen when the saved choice is unknown"));
+    }
+    for (const auto& [key, player] : config.PlayersMap) {
+        for (const auto& info : player.Infos) {
+            if (config.AttributesMap.contains(info.Type)) continue;
+            problems.push_back(Problem(fileLabel, "_playerConfigs",
+                                       "character " + std::string(ToString(player.Index)) + " has a " +
+                                           std::string(ToString(info.Type)) +
+                                           " bonus but _attributeConfigs has no " +
+                                           std::string(ToString(info.Type)) + " attribute"));
+        }
+    }
+    return problems;
+}
 
 std::vector<std::string> AssetValidator::Validate() {
     std::vector<std::string> problems;
     try {
-        Config::GameConfig::Load(runtime_.GetResources());
+        const auto config = Config::GameConfig::Load(runtime_.GetResources());
+        const auto label = (runtime_.GetResources().AssetsDir() / "GameConfig.json").string();
+        for (auto& problem : CheckGameConfig(config, label)) problems.push_back(std::move(problem));
     } catch (const Engine::Scene::SceneLoadError& e) {
         problems.emplace_back(e.what());
     }
@@ -24,7 +57,12 @@ std::vector<std::string> AssetValidator::Validate() {
     }
     for (int index = 0; index < scenes.SceneCountInBuild(); ++index) {
         try {
-            runtime_.GetLoader().LoadSceneFile(scenes.ScenePath(index));
+            const auto& path = scenes.ScenePath(index);
+            const auto scene = runtime_.GetLoader().LoadSceneFile(path);
+            if (index == 0) continue;
+            for (auto& problem : HotelValidator::Check(scene.roots, path.generic_string())) {
+                problems.push_back(std::move(problem));
+            }
         } catch (const Engine::Scene::SceneLoadError& e) {
             problems.emplace_back(e.what());
         }

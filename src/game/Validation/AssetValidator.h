@@ -7,14 +7,24 @@ namespace Engine {
 class Runtime;
 }
 
+namespace Game::Config {
+class GameConfig;
+}
+
 namespace Game::Validation {
 
-// Checks the shipped (or given) assets without playing them: the build list and every scene in
-// it. Each problem is one line naming the file, the object and the field.
+// Checks the shipped (or given) assets without playing them: the game record, the build list and
+// every scene in it, with the hotel rules for every hotel scene. Each problem is one line naming
+// the file, the object and the field.
 class AssetValidator {
 public:
     explicit AssetValidator(Engine::Runtime& runtime) : runtime_(runtime) {}
     std::vector<std::string> Validate();
+
+    // What the game needs of the game record beyond reading it: the fallback character (key 0 of
+    // PlayersMap) and an attribute record for every attribute a character has a bonus for.
+    static std::vector<std::string> CheckGameConfig(const Config::GameConfig& config,
+                                                    const std::string& fileLabel);
 
 private:
     Engine::Runtime& runtime_;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "game/Config/EnumJson.h"
 #include "game/Config/EnumNames.h"
 
 namespace Game::Level::Core {
@@ -34,6 +36,11 @@ namespace Game::Level::Core {
 // The value's name; empty for a number outside the enumeration.
 inline std::string_view ToString(EntityType value) {
     return Game::Config::EnumToString(value);
+}
+
+// Scene fields of this type are written by name or number.
+inline void from_json(const nlohmann::json& json, EntityType& value) {
+    Game::Config::ReadEnumJson(json, value);
 }
 
 }  // namespace Game::Level::Core

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Scene/ComponentRegistry.h"
+#include "game/Core/Observer/BehaviourComponent.h"
+#include "game/Level/Core/EntityType.h"
+
+namespace Game::Level::Core {
+
+// The object of an entity in the level.
+class EntityView : public Game::Core::Observer::BehaviourComponent {
+public:
+    static void Register(Engine::Scene::ComponentRegistry& registry);
+
+    EntityType Type() const { return _type; }
+
+    EntityType _type = EntityType::None;
+};
+
+}  // namespace Game::Level::Core

@@ -1,0 +1,118 @@
+#include "game/Validation/HotelValidator.h"
+
+#include <map>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/SceneLoadError.h"
+#include "game/Level/Core/LevelView.h"
+#include "game/Level/Entity/Area/AreaView.h"
+#include "game/Level/Entity/Room/RoomView.h"
+#include "game/Level/Entity/Toilet/ToiletView.h"
+
+namespace Game::Validation {
+
+namespace {
+
+using Engine::Scene::GameObject;
+using Level::Entity::Area::AreaView;
+
+class Problems {
+public:
+    explicit Problems(const std::string& file) : _file(file) {}
+
+    void Add(const GameObject* object, const std::string& field, const std::string& problem) {
+        _lines.emplace_back(
+            Engine::Scene::SceneLoadError(_file, object ? object->Path() : "", field, problem).what());
+    }
+    std::vector<std::string> Take() { return std::move(_lines); }
+
+private:
+    const std::string& _file;
+    std::vector<std::string> _lines;
+};
+
+template <class T>
+std::vector<T*> FindAll(const std::vector<std::unique_ptr<GameObject>>& roots) {
+    std::vector<T*> found;
+    for (const auto& root : roots) root->GetComponentsInChildren(found);
+    return found;
+}
+
+std::string Quoted(const GameObject& object) {
+    return "'" + object.Path() + "'";
+}
+
+// Each area's value of one key must be its own: the first area holding a value keeps it, every
+// later one is reported against it.
+template <class Key>
+void CheckDistinct(const std::vector<AreaView*>& areas, const std::string& name, Key key,
+                   Problems& problems) {
+    std::map<int, const AreaView*> first;
+    for (const auto* area : areas) {
+        const int value = key(*area);
+        const auto [it, added] = first.emplace(value, area);
+        if (added) continue;
+        problems.Add(&area->Owner(), "_config." + name,
+                     name + " " + std::to_string(value) + " is also the " + name + " of the area " +
+                         Quoted(it->second->Owner()) + "; each area needs its own");
+    }
+}
+
+template <class View>
+void CheckArea(const std::vector<View*>& views, const std::map<int, const AreaView*>& areasByNumber,
+               Problems& problems) {
+    for (const auto* view : views) {
+        const int area = view->Config().Area;
+        if (!areasByNumber.contains(area)) {
+            problems.Add(&view->Owner(), "_config.Area", "no area has Number " + std::to_string(area));
+        }
+    }
+}
+
+void CheckHidingWalls(const std::vector<AreaView*>& areas,
+                      const std::map<int, const AreaView*>& areasByNumber, Problems& problems) {
+    for (const auto* area : areas) {
+        std::map<int, const GameObject*> neighbours;
+        for (const auto* wall : area->FindHidingWalls()) {
+            const int neighbour = wall->HideOnArea();
+            if (!areasByNumber.contains(neighbour)) {
+                problems.Add(&wall->Owner(), "_hideOnArea",
+                             "no area has Number " + std::to_string(neighbour));
+                continue;
+            }
+            const auto [it, added] = neighbours.emplace(neighbour, &wall->Owner());
+            if (!added) {
+                problems.Add(&wall->Owner(), "_hideOnArea",
+                             "area " + std::to_string(neighbour) + " is already named by the wall " +
+                                 Quoted(*it->second) + " of the same area");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> HotelValidator::Check(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                               const std::string& fileLabel) {
+    Problems problems(fileLabel);
+
+    bool hasLevelView = false;
+    for (const auto& root : roots)
+        hasLevelView = hasLevelView || root->GetComponent<Level::Core::LevelView>();
+    if (!hasLevelView) problems.Add(nullptr, "", "no root object has a LevelView");
+
+    const auto areas = FindAll<AreaView>(roots);
+    CheckDistinct(
+        areas, "TargetLvl", [](const AreaView& area) { return area.Config().TargetLvl; }, problems);
+    CheckDistinct(
+        areas, "Number", [](const AreaView& area) { return area.Config().Number; }, problems);
+
+    std::map<int, const AreaView*> areasByNumber;
+    for (const auto* area : areas) areasByNumber.emplace(area->Config().Number, area);
+    CheckArea(FindAll<Level::Entity::Room::RoomView>(roots), areasByNumber, problems);
+    CheckArea(FindAll<Level::Entity::Toilet::ToiletView>(roots), areasByNumber, problems);
+    CheckHidingWalls(areas, areasByNumber, problems);
+    return problems.Take();
+}
+
+}  // namespace Game::Validation
