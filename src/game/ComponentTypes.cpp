@@ -3,6 +3,7 @@
 #include "engine/Render/MeshShape.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
+#include "game/Camera/CameraController.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
 #include "game/Level/Core/ConstructionInsideView.h"
@@ -37,6 +38,8 @@
 #include "game/Modules/EntityModule/EntityModuleView.h"
 #include "game/UI/ButtonAnimation.h"
 #include "game/UI/FillBarView.h"
+#include "game/Level/Units/UnitLookStart.h"
+#include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/GameView.h"
 #include "game/UI/PelkScaleAnim.h"
 #include "game/UI/ScrollView.h"
@@ -93,6 +96,9 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     UI::PelkScaleAnim::Register(registry);
     Level::Core::LevelView::Register(registry);
     RegisterLevelViews(registry);
+    Camera::CameraController::Register(registry);
+    Controls::Joystick::Register(registry);
+    Level::Units::UnitLookStart::Register(registry);
 }
 
 }  // namespace Game
