@@ -36,9 +36,12 @@
 #include "game/Level/Entity/Toilet/ToiletView.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
 #include "game/Modules/EntityModule/EntityModuleView.h"
+#include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/UI/ButtonAnimation.h"
 #include "game/UI/FillBarView.h"
 #include "game/Level/Units/UnitLookStart.h"
+#include "game/Level/Units/UnitStaffView.h"
+#include "game/Level/Units/UnitView.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/GameView.h"
 #include "game/UI/PelkScaleAnim.h"
@@ -80,6 +83,9 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Level::Entity::Cleaner::CleanerView::Register(registry);
     Level::Entity::Loader::LoaderView::Register(registry);
     Modules::EntityModule::EntityModuleView::Register(registry);
+    Modules::ReceptionModule::ReceptionModuleView::Register(registry);
+    Level::Units::UnitView::Register(registry);
+    Level::Units::UnitStaffView::Register(registry);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Scene/GameObject.h"
+#include "game/Modules/ReceptionModule/ReceptionModule.h"
+#include "game/Logger/Log.h"
+#include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 
 namespace Game::States {
 
@@ -24,7 +27,14 @@ void GamePlayState::Initialize() {
     InitLevelModules();
 }
 
-void GamePlayState::InitLevelModules() {}
+void GamePlayState::InitLevelModules() {
+    Engine::Scene::GameObject& level = _levelView->Owner();
+    // A hotel still being built may have no reception yet: it is played without guests.
+    if (level.GetComponent<Modules::ReceptionModule::ReceptionModuleView>())
+        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(level);
+    else
+        Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
+}
 
 void GamePlayState::DisposeLevelModules() {
     for (auto& module : _levelModules) module->Dispose();
