@@ -16,6 +16,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), random_(option
     world_->SetRuntime(this);
     loader_ = std::make_unique<Scene::SceneLoader>(Scene::ComponentRegistry::Instance(), options_.assetsDir);
     scenes_ = std::make_unique<Scene::SceneManager>(*world_, *loader_);
+    navigation_ = std::make_unique<Navigation::NavigationSystem>(*world_, scenes_.get());
     resources_ = std::make_unique<Resources>(*loader_);
     store_ = std::make_unique<Store::KeyValueStore>();
     tweens_ = std::make_unique<Tween::TweenRunner>();
@@ -68,6 +69,7 @@ void Runtime::RunFrame() {
     }
     if (fixedAccumulator_ > options_.fixedSeconds) fixedAccumulator_ = 0.0;
 
+    navigation_->Update(frameDelta_);
     world_->Update();
     tweens_->Tick(frameDelta_);
     world_->LateUpdate();

@@ -6,6 +6,7 @@
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Random.h"
+#include "engine/Navigation/NavigationSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/SceneLoader.h"
@@ -54,6 +55,7 @@ public:
     Core::Device& GetDevice() { return device_; }
     Tween::TweenRunner& GetTweens() { return *tweens_; }
     UI::EventSystem& GetInput() { return *input_; }
+    Navigation::NavigationSystem& GetNavigation() { return *navigation_; }
     // Seconds since the previous frame on the run's clock (0 in the first frame).
     float FrameDeltaSeconds() const { return frameDelta_; }
 
@@ -63,8 +65,8 @@ public:
     Scene::Scene& LoadEntryScene();
 
     // One frame: advance the virtual clock (when used), complete scene requests, run the starts,
-    // the fixed steps due, the frame hooks, the tweens and the late hooks, then destroy what was
-    // destroyed. Input for the frame is given to GetInput() before this call.
+    // the fixed steps due, the navigation crowd, the frame hooks, the tweens and the late hooks, then destroy
+    // what was destroyed. Input for the frame is given to GetInput() before this call.
     void RunFrame();
     std::uint64_t FrameCount() const { return frames_; }
 
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<Scene::World> world_;
     std::unique_ptr<Scene::SceneLoader> loader_;
     std::unique_ptr<Scene::SceneManager> scenes_;
+    std::unique_ptr<Navigation::NavigationSystem> navigation_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Store::KeyValueStore> store_;
     std::unique_ptr<Tween::TweenRunner> tweens_;

@@ -1,5 +1,7 @@
 #include "game/ComponentTypes.h"
 
+#include "engine/Animation/Animator.h"
+#include "engine/Navigation/NavAgent.h"
 #include "engine/Render/MeshShape.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
@@ -93,6 +95,8 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
 void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::UI::RegisterWidgets(registry);
     Engine::Render::MeshShape::Register(registry);
+    Engine::Navigation::NavAgent::Register(registry);
+    Engine::Animation::Animator::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);

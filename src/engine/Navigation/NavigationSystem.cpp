@@ -1,0 +1,331 @@
+#include "engine/Navigation/NavigationSystem.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Core/Log.h"
+#include "engine/Navigation/NavAgent.h"
+#include "engine/Render/MeshShape.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/World.h"
+
+namespace Engine::Navigation {
+
+namespace {
+
+constexpr int kMaxQueryNodes = 4096;
+// Agents may be up to this wide; the crowd sizes its neighbour search by it.
+constexpr float kMaxAgentRadius = 1.0f;
+// Long frames are stepped in parts so that fast agents do not cut corners.
+constexpr float kMaxCrowdStep = 1.0f / 30.0f;
+constexpr int kMaxCrowdSteps = 8;
+
+bool SceneHasWalkable(const Scene::Scene& scene) {
+    std::vector<Render::MeshShape*> shapes;
+    for (const auto& root : scene.RootObjects()) {
+        shapes.clear();
+        root->GetComponentsInChildren(shapes, false);
+        for (const Render::MeshShape* shape : shapes) {
+            if (shape->nav == Render::NavRole::Walkable && shape->IsActiveAndEnabled()) return true;
+        }
+    }
+    return false;
+}
+
+bool InTriangleXZ(const glm::vec3& p, const NavMeshBuilder::FloorTriangle& t, float& height) {
+    const glm::vec2 a(t.a.x, t.a.z), b(t.b.x, t.b.z), c(t.c.x, t.c.z), q(p.x, p.z);
+    const glm::vec2 v0 = b - a, v1 = c - a, v2 = q - a;
+    const float den = v0.x * v1.y - v1.x * v0.y;
+    if (std::abs(den) < 1e-9f) return false;
+    const float u = (v2.x * v1.y - v1.x * v2.y) / den;
+    const float v = (v0.x * v2.y - v2.x * v0.y) / den;
+    constexpr float kEdge = -1e-4f;
+    if (u < kEdge || v < kEdge || u + v > 1.0f - kEdge) return false;
+    height = t.a.y + u * (t.b.y - t.a.y) + v * (t.c.y - t.a.y);
+    return true;
+}
+
+}  // namespace
+
+void NavigationSystem::QueryDeleter::operator()(dtNavMeshQuery* query) const {
+    dtFreeNavMeshQuery(query);
+}
+void NavigationSystem::CrowdDeleter::operator()(dtCrowd* crowd) const {
+    dtFreeCrowd(crowd);
+}
+
+NavigationSystem::NavigationSystem(Scene::World& world, Scene::SceneManager* scenes,
+                                   const NavMeshBuilder::Settings& settings)
+    : world_(world), scenes_(scenes), settings_(settings) {
+    if (scenes_) scenes_->SCENE_LOADED.Add({this, &NavigationSystem::OnSceneLoaded});
+}
+
+NavigationSystem::~NavigationSystem() {
+    if (scenes_) scenes_->SCENE_LOADED.Remove({this, &NavigationSystem::OnSceneLoaded});
+    for (NavAgent* agent : agents_) {
+        agent->system_ = nullptr;
+        agent->registered_ = false;
+        agent->crowdIndex_ = -1;
+    }
+}
+
+void NavigationSystem::OnSceneLoaded(Scene::Scene& scene) {
+    if (SceneHasWalkable(scene)) Rebake();
+}
+
+bool NavigationSystem::Rebake() {
+    NavMeshBuilder builder(settings_);
+    std::vector<const Scene::Scene*> contributing;
+    for (const auto& scene : world_.Scenes()) {
+        const std::size_t floors = builder.Floors().size();
+        const std::size_t obstacles = builder.ObstacleCount();
+        builder.AddScene(*scene);
+        if (builder.Floors().size() != floors || builder.ObstacleCount() != obstacles)
+            contributing.push_back(scene.get());
+    }
+
+    NavMeshBuilder::NavMeshPtr mesh;
+    if (builder.HasWalkable()) {
+        mesh = builder.Build();
+        if (!mesh) {
+            // Logged; the old mesh stays, and the same scenes do not ask for the bake again.
+            bakedScenes_ = std::move(contributing);
+            return false;
+        }
+    }
+
+    // The crowd refers to the mesh: it goes first, and the agents are placed again on the new one.
+    for (NavAgent* agent : agents_) agent->crowdIndex_ = -1;
+    crowd_.reset();
+    query_.reset();
+    mesh_ = std::move(mesh);
+    bakedScenes_ = std::move(contributing);
+    floors_.clear();
+    ++bakeCount_;
+    if (!mesh_) return false;
+
+    boundsMin_ = glm::vec3(FLT_MAX);
+    boundsMax_ = glm::vec3(-FLT_MAX);
+    for (const auto& t : builder.Floors()) {
+        Floor floor{t, glm::vec2(FLT_MAX), glm::vec2(-FLT_MAX)};
+        for (const glm::vec3* p : {&t.a, &t.b, &t.c}) {
+            floor.min = glm::min(floor.min, glm::vec2(p->x, p->z));
+            floor.max = glm::max(floor.max, glm::vec2(p->x, p->z));
+            boundsMin_ = glm::min(boundsMin_, *p);
+            boundsMax_ = glm::max(boundsMax_, *p);
+        }
+        floors_.push_back(floor);
+    }
+
+    query_.reset(dtAllocNavMeshQuery());
+    crowd_.reset(dtAllocCrowd());
+    if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kMaxQueryNodes)) || !crowd_ ||
+        !crowd_->init(kMaxAgents, kMaxAgentRadius, mesh_.get())) {
+        Core::Log::Error("navigation: cannot set up the queries and the crowd");
+        crowd_.reset();
+        query_.reset();
+        mesh_.reset();
+        return false;
+    }
+    // Avoidance that lets two agents pass in a corridor of twice their width.
+    dtObstacleAvoidanceParams avoid;
+    std::memcpy(&avoid, crowd_->getObstacleAvoidanceParams(0), sizeof(avoid));
+    avoid.velBias = 0.5f;
+    avoid.adaptiveDivs = 7;
+    avoid.adaptiveRings = 2;
+    avoid.adaptiveDepth = 3;
+    crowd_->setObstacleAvoidanceParams(0, &avoid);
+
+    for (NavAgent* agent : agents_) {
+        AddToCrowd(*agent);
+        if (agent->moving_) agent->RequestTarget();
+    }
+    return true;
+}
+
+bool NavigationSystem::NeedsRebakeForRemovedScene() const {
+    const auto& scenes = world_.Scenes();
+    for (const Scene::Scene* baked : bakedScenes_) {
+        const bool present = std::any_of(scenes.begin(), scenes.end(),
+                                         [baked](const auto& scene) { return scene.get() == baked; });
+        if (!present) return true;
+    }
+    return false;
+}
+
+void NavigationSystem::Update(float deltaSeconds) {
+    if (NeedsRebakeForRemovedScene()) Rebake();
+    if (!crowd_) return;
+    for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->BeforeCrowdUpdate(deltaSeconds);
+    if (deltaSeconds > 0.0f) {
+        const int steps =
+            std::clamp(static_cast<int>(std::ceil(deltaSeconds / kMaxCrowdStep)), 1, kMaxCrowdSteps);
+        const float step = deltaSeconds / static_cast<float>(steps);
+        for (int i = 0; i < steps; ++i) crowd_->update(step, nullptr);
+    }
+    for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->AfterCrowdUpdate(deltaSeconds);
+}
+
+void NavigationSystem::Register(NavAgent& agent) {
+    if (agent.registered_) return;
+    agents_.push_back(&agent);
+    agent.registered_ = true;
+    if (crowd_) AddToCrowd(agent);
+}
+
+void NavigationSystem::Unregister(NavAgent& agent) {
+    if (!agent.registered_) return;
+    RemoveFromCrowd(agent);
+    agents_.erase(std::remove(agents_.begin(), agents_.end(), &agent), agents_.end());
+    agent.registered_ = false;
+}
+
+void NavigationSystem::AddToCrowd(NavAgent& agent) {
+    if (!crowd_ || agent.crowdIndex_ >= 0) return;
+    const glm::vec3 current = agent.GetTransform().Position();
+    glm::vec3 onMesh;
+    if (!Project(current, onMesh)) return;
+    const float off = glm::length(glm::vec2(onMesh.x - current.x, onMesh.z - current.z));
+    if (off > 1.0f) {
+        Core::Log::Warning("NavAgent '" + agent.Owner().Path() + "' stands " + std::to_string(off) +
+                           " away from the walkable floor; it is put on the nearest point");
+    }
+    dtCrowdAgentParams params;
+    std::memset(&params, 0, sizeof(params));
+    params.radius = agent.radius;
+    params.height = settings_.agentHeight;
+    params.maxAcceleration = agent.acceleration;
+    params.maxSpeed = agent.AppliedSpeed();
+    params.collisionQueryRange = agent.radius * 12.0f;
+    params.pathOptimizationRange = agent.radius * 30.0f;
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = 0;
+    const int index = crowd_->addAgent(&onMesh.x, &params);
+    if (index < 0) {
+        Core::Log::Warning("NavAgent '" + agent.Owner().Path() + "': the crowd is full (" +
+                           std::to_string(kMaxAgents) + " agents); it does not walk");
+        return;
+    }
+    agent.crowdIndex_ = index;
+    agent.appliedSpeed_ = params.maxSpeed;
+    agent.appliedAcceleration_ = params.maxAcceleration;
+    agent.appliedRadius_ = params.radius;
+    agent.WriteObjectPosition(onMesh);
+}
+
+void NavigationSystem::RemoveFromCrowd(NavAgent& agent) {
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+}
+
+const dtQueryFilter* NavigationSystem::Filter() const {
+    return crowd_ ? crowd_->getFilter(0) : nullptr;
+}
+
+dtPolyRef NavigationSystem::Project(const glm::vec3& position, glm::vec3& out) const {
+    if (!query_) return 0;
+    const dtQueryFilter* filter = Filter();
+    dtPolyRef ref = 0;
+    float nearest[3];
+    const float nearExtents[3] = {0.5f, settings_.agentHeight, 0.5f};
+    if (dtStatusFailed(query_->findNearestPoly(&position.x, nearExtents, filter, &ref, nearest)) || !ref) {
+        // Anywhere on the mesh: the box reaches every floor from this point.
+        const glm::vec3 reach = glm::max(glm::abs(position - boundsMin_), glm::abs(position - boundsMax_)) +
+                                glm::vec3(1.0f, settings_.agentHeight, 1.0f);
+        ref = 0;
+        if (dtStatusFailed(query_->findNearestPoly(&position.x, &reach.x, filter, &ref, nearest)) || !ref)
+            return 0;
+    }
+    out = glm::vec3(nearest[0], nearest[1], nearest[2]);
+    out.y = FloorHeight(out);
+    return ref;
+}
+
+float NavigationSystem::FloorHeight(const glm::vec3& onMesh) const {
+    // The mesh height is within a few cells of the floor; a floor further off is another storey.
+    float best = onMesh.y;
+    float bestGap = settings_.agentClimb + settings_.cellHeight * 2.0f;
+    for (const Floor& floor : floors_) {
+        if (onMesh.x < floor.min.x - 1e-3f || onMesh.x > floor.max.x + 1e-3f ||
+            onMesh.z < floor.min.y - 1e-3f || onMesh.z > floor.max.y + 1e-3f)
+            continue;
+        float height;
+        if (InTriangleXZ(onMesh, floor.triangle, height) && std::abs(height - onMesh.y) < bestGap) {
+            bestGap = std::abs(height - onMesh.y);
+            best = height;
+        }
+    }
+    return best;
+}
+
+bool NavigationSystem::ClosestPoint(const glm::vec3& position, glm::vec3& out) const {
+    return Project(position, out) != 0;
+}
+
+bool NavigationSystem::IsOnMesh(const glm::vec3& position, float tolerance) const {
+    glm::vec3 onMesh;
+    if (!Project(position, onMesh)) return false;
+    const float horizontal = glm::length(glm::vec2(onMesh.x - position.x, onMesh.z - position.z));
+    return horizontal <= tolerance && std::abs(onMesh.y - position.y) <= settings_.agentClimb;
+}
+
+bool NavigationSystem::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) {
+    corners.clear();
+    glm::vec3 start, end;
+    const dtPolyRef startRef = Project(from, start);
+    const dtPolyRef endRef = startRef ? Project(to, end) : 0;
+    if (!startRef || !endRef) return false;
+    int polyCount = 0;
+    if (dtStatusFailed(query_->findPath(startRef, endRef, &start.x, &end.x, Filter(), pathPolys_, &polyCount,
+                                        kMaxPathPolys)) ||
+        polyCount == 0)
+        return false;
+    // A partial path ends on the polygon nearest the goal; walk to the nearest point of it.
+    if (pathPolys_[polyCount - 1] != endRef) {
+        glm::vec3 reachable;
+        query_->closestPointOnPoly(pathPolys_[polyCount - 1], &end.x, &reachable.x, nullptr);
+        end = reachable;
+    }
+    int count = 0;
+    if (dtStatusFailed(query_->findStraightPath(&start.x, &end.x, pathPolys_, polyCount, straightPath_,
+                                                nullptr, nullptr, &count, kMaxPathPolys)))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        glm::vec3 p(straightPath_[i * 3], straightPath_[i * 3 + 1], straightPath_[i * 3 + 2]);
+        p.y = FloorHeight(p);
+        corners.push_back(p);
+    }
+    return !corners.empty();
+}
+
+bool NavigationSystem::Raycast(const glm::vec3& from, const glm::vec3& to, glm::vec3& hit) {
+    glm::vec3 start;
+    const dtPolyRef startRef = Project(from, start);
+    if (!startRef) {
+        hit = from;
+        return false;
+    }
+    float t = 0.0f;
+    float normal[3];
+    int count = 0;
+    const glm::vec3 end(to.x, start.y, to.z);
+    if (dtStatusFailed(query_->raycast(startRef, &start.x, &end.x, Filter(), &t, normal, pathPolys_, &count,
+                                       kMaxPathPolys))) {
+        hit = start;
+        return false;
+    }
+    const bool blocked = t <= 1.0f;
+    hit = blocked ? start + (end - start) * t : end;
+    hit.y = FloorHeight(hit);
+    return blocked;
+}
+
+}  // namespace Engine::Navigation
