@@ -6,6 +6,8 @@
 #include "engine/Scene/Transform.h"
 #include "game/Level/Entity/Reception/LineController.h"
 #include "game/Level/Entity/Room/RoomController.h"
+#include "game/Level/Entity/Room/RoomView.h"
+#include "game/Level/Entity/Toilet/ItemToiletController.h"
 #include "game/Level/Entity/Toilet/ToiletController.h"
 #include "game/Level/Units/States/UnitWalkState.h"
 #include "game/Level/Units/States/UnitWalkToCabineState.h"

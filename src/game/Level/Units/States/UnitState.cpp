@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/Level/Units/UnitController.h"
 #include "game/Managers/GameManager.h"
 
 namespace Game::Level::Units::States {
