@@ -3,8 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Scene/GameObject.h"
-#include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Logger/Log.h"
+#include "game/Modules/EntityModule/EntityModule.h"
+#include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 
 namespace Game::States {
@@ -34,6 +35,7 @@ void GamePlayState::InitLevelModules() {
         AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(level);
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
+    AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
 }
 
 void GamePlayState::DisposeLevelModules() {

@@ -1,0 +1,49 @@
+#include "game/Level/Core/EntityPayment.h"
+
+#include "game/Level/Core/EntityModel.h"
+#include "game/Level/Core/ItemController.h"
+#include "game/Managers/GameManager.h"
+
+namespace Game::Level::Core {
+
+bool EntityPayment::PayStep(Managers::GameManager& gameManager, EntityModel& model, int& price,
+                            glm::vec3 flyTo) {
+    auto& wallet = gameManager.Model;
+    if (wallet.Cash <= 0) return false;
+    // At most one step of 10, so the narrowing is exact.
+    const int amount = static_cast<int>(ItemController::GetAmount(wallet.Cash));
+    wallet.Cash -= amount;
+    wallet.SetChanged();
+    wallet.Save();
+    price -= amount;
+    model.SetChanged();
+    gameManager.FireFlyToRemoveCash(flyTo);
+    return true;
+}
+
+bool EntityPayment::IsUpdateOffered(const Managers::GameManager& gameManager, const EntityModel& model) {
+    return !model.IsMaxed && gameManager.Model.LoadProgress() >= model.TargetUpdateProgress;
+}
+
+void EntityPayment::CompletePurchase(Managers::GameManager& gameManager, EntityModel& model,
+                                     ItemController& spot) {
+    spot.Model().Duration = 0.0f;
+    gameManager.Model.SavePlaceIsPurchased(model.ID);
+    model.IsPurchased = gameManager.Model.LoadPlaceIsPurchased(model.ID);
+    model.SetChanged();
+}
+
+void EntityPayment::CompleteUpdate(Managers::GameManager& gameManager, EntityModel& model,
+                                   ItemController& spot) {
+    spot.Model().Duration = 0.0f;
+    model.Lvl += 1;
+    gameManager.Model.SavePlaceLvl(model.ID, model.Lvl);
+    model.UpdateModel();
+}
+
+void EntityPayment::PausePlayer(Managers::GameManager& gameManager) {
+    if (gameManager.Player == nullptr) return;
+    // The player's states come with the player controller; until then the player simply stays.
+}
+
+}  // namespace Game::Level::Core
