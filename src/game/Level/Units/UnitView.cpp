@@ -27,6 +27,11 @@ Engine::Scene::Transform& UnitView::LocalTransform() const {
     return _localTransform ? _localTransform->GetTransform() : Owner().GetTransform();
 }
 
+Engine::Animation::Animator* UnitView::Animator() const {
+    if (_animator) return _animator;
+    return Owner().GetComponent<Engine::Animation::Animator>();
+}
+
 Engine::Navigation::NavAgent* UnitView::NavAgent() const {
     if (_navAgent) return _navAgent;
     return Owner().GetComponent<Engine::Navigation::NavAgent>();
@@ -35,11 +40,12 @@ Engine::Navigation::NavAgent* UnitView::NavAgent() const {
 void UnitView::PlayAnimation(AnimationType animationType, float timeValue) {
     _currentType = animationType;
     _timeValue = timeValue;
-    if (_animator) _animator->Play(ToString(animationType), _bodyLayer, timeValue);
+    if (Engine::Animation::Animator* animator = Animator()) animator->Play(ToString(animationType), _bodyLayer, timeValue);
 }
 
 void UnitView::SetLayerWeight(int inventories) {
-    if (_animator) _animator->SetLayerWeight(_carryLayer, inventories > 0 ? 1.0f : 0.0f);
+    if (Engine::Animation::Animator* animator = Animator())
+        animator->SetLayerWeight(_carryLayer, inventories > 0 ? 1.0f : 0.0f);
 }
 
 void UnitView::Idle(UnitSexType sex, int inventories) {

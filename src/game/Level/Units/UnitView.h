@@ -32,8 +32,9 @@ public:
 
     // The body: a child of the root, or the root itself when the scene names none.
     Engine::Scene::Transform& LocalTransform() const;
-    Engine::Animation::Animator* Animator() const { return _animator; }
-    // The agent on the character's root; none when the object has no agent.
+    // The scene's animator, else the one on the character's root; none without either.
+    Engine::Animation::Animator* Animator() const;
+    // The scene's agent, else the one on the character's root; none without either.
     Engine::Navigation::NavAgent* NavAgent() const;
     UnitSexType Sex() const { return _sex; }
     AnimationType CurrentType() const { return _currentType; }
