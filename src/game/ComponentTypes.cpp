@@ -50,6 +50,9 @@
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/ButtonAnimation.h"
 #include "game/UI/FillBarView.h"
+#include "game/Level/Units/UnitStaffView.h"
+#include "game/Level/Units/UnitView.h"
+#include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/UI/GameView.h"
 #include "game/UI/PelkScaleAnim.h"
 #include "game/UI/ScrollView.h"
@@ -90,6 +93,9 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Level::Entity::Cleaner::CleanerView::Register(registry);
     Level::Entity::Loader::LoaderView::Register(registry);
     Modules::EntityModule::EntityModuleView::Register(registry);
+    Modules::ReceptionModule::ReceptionModuleView::Register(registry);
+    Level::Units::UnitView::Register(registry);
+    Level::Units::UnitStaffView::Register(registry);
 }
 
 }  // namespace

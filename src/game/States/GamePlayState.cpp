@@ -10,6 +10,9 @@
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
+#include "game/Logger/Log.h"
+#include "game/Modules/ReceptionModule/ReceptionModule.h"
+#include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
 
 namespace Game::States {
@@ -71,7 +74,13 @@ void GamePlayState::InitPlayer() {
 }
 
 void GamePlayState::InitLevelModules() {
-    AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(_levelView->Owner());
+    Engine::Scene::GameObject& level = _levelView->Owner();
+    // A hotel still being built may have no reception yet: it is played without guests.
+    if (level.GetComponent<Modules::ReceptionModule::ReceptionModuleView>())
+        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(level);
+    else
+        Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
+    AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
     // The entity, toilet and supply modules come first: the cash module looks for their places.
     AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
 }

@@ -63,7 +63,7 @@ void PlayerController::Dispose() {
 }
 
 Engine::Scene::Transform* PlayerController::InventoryHolder() const {
-    return _view->InventoryHolder();
+    return &_view->InventoryHolder();
 }
 
 }  // namespace Game::Level::Player

@@ -1,5 +1,7 @@
 #include "game/Level/Player/PlayerView.h"
 
+#include "engine/Animation/Animator.h"
+#include "engine/Navigation/NavAgent.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 
@@ -7,36 +9,27 @@ namespace Game::Level::Player {
 
 void PlayerView::Register(Engine::Scene::ComponentRegistry& registry) {
     registry.Register<PlayerView>("PlayerView")
-        .Field("_aimTransform", &PlayerView::_aimTransform)
-        .Field("_inventoryHolder", &PlayerView::_inventoryHolder);
+        .Inherit("UnitStaffView")
+        .Field("_aimTransform", &PlayerView::_aimTransform);
 }
 
 glm::vec3 PlayerView::AimPosition() const {
     return _aimTransform ? _aimTransform->GetTransform().Position() : GetTransform().Position();
 }
 
-Engine::Scene::Transform* PlayerView::InventoryHolder() const {
-    return _inventoryHolder ? &_inventoryHolder->GetTransform() : &GetTransform();
-}
-
-void PlayerView::Idle(Config::PlayerConfig::UnitSexType sex, int /*inventories*/) {
-    _animation = sex == Config::PlayerConfig::UnitSexType::Female ? "IdleFemale" : "Idle";
-}
-
-void PlayerView::Walk(int /*inventories*/) {
-    _animation = "Walk";
-}
-
-void PlayerView::PlayIdleFrom(float /*timeValue*/) {
-    _animation = "Idle";
-}
-
 void PlayerView::Move(const glm::vec3& delta) {
+    if (auto* agent = NavAgent()) {
+        agent->Move(delta);
+        return;
+    }
     GetTransform().SetPosition(GetTransform().Position() + delta);
 }
 
-void PlayerView::OnModelChanged(PlayerModel* model) {
-    if (model) _bodyMesh = model->BodyMesh;
+void PlayerView::OnModelChanged(Game::Core::Observer::Observable* model) {
+    auto* player = dynamic_cast<PlayerModel*>(model);
+    if (!player) return;
+    _bodyMesh = player->BodyMesh;
+    if (auto* animator = Animator()) animator->SetBody(player->BodyMesh);
 }
 
 }  // namespace Game::Level::Player

@@ -8,7 +8,12 @@
 #include "game/Level/Cash/CashView.h"
 #include "game/Level/Core/EntityModel.h"
 #include "game/Level/Core/ItemController.h"
+#include "game/Level/Entity/Reception/ReceptionController.h"
+#include "game/Level/Entity/Reception/ReceptionView.h"
+#include "game/Level/Entity/Room/RoomController.h"
+#include "game/Level/Entity/Room/RoomView.h"
 #include "game/Level/Player/PlayerController.h"
+#include "game/Logger/Log.h"
 
 namespace Game::Modules::CashModule {
 
@@ -17,8 +22,31 @@ using Level::Cash::CashPileView;
 
 CashModule::~CashModule() = default;
 
+namespace {
+
+// The pile's view on the object a place names; a place without one keeps its takings unseen.
+CashPileView* PileViewOn(Engine::Scene::GameObject* object, const std::string& id) {
+    CashPileView* view = object ? object->GetComponent<CashPileView>() : nullptr;
+    if (!view) Logger::Log::Error("CashModule: " + id + " has no CashPileView; its cash cannot be collected");
+    return view;
+}
+
+}  // namespace
+
 void CashModule::Initialize() {
     _cashPileRadius = _config->CashPileRadius;
+    // Reception, rooms, then toilet blocks: the order in which piles are emptied in one check.
+    if (auto* reception = _gameManager->Reception) {
+        auto& model = reception->Model();
+        if (auto* view = PileViewOn(reception->View().CashPileView(), model.ID))
+            AddCashPile(view, &reception->ItemCashPile(), &model);
+    }
+    for (auto* room : _gameManager->Rooms) {
+        auto& model = room->Model();
+        if (auto* view = PileViewOn(room->View().CashPileView(), model.ID))
+            AddCashPile(view, &room->ItemCashPile(), &model);
+    }
+    // Toilet blocks join here once they have their piles.
     _gameManager->FLY_TO_REMOVE_CASH.Add({this, &CashModule::CashFlyToRemove});
     _timer->TICK.Add({this, &CashModule::OnTick});
     _initialized = true;

@@ -6,6 +6,8 @@
 
 namespace Game::Level::Entity::Toilet {
 
+class ItemToiletCabineView;
+
 // A toilet cabin: serves VisitsCountMax visits on one paper supply.
 class ItemToiletController : public Core::ItemController {
 public:
@@ -19,6 +21,8 @@ public:
     float StayDuration = 0.0f;  // seconds of a visit
     int VisitsCount = 0;        // since the last paper delivery
     int VisitsCountMax = 0;
+    // The cabin's scene view: where the guest stands, and the door.
+    ItemToiletCabineView* View = nullptr;
 };
 
 }  // namespace Game::Level::Entity::Toilet

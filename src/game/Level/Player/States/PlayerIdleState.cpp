@@ -18,7 +18,7 @@ namespace Game::Level::Player::States {
 
 void PlayerIdleState::Initialize() {
     _timer->ONE_SECOND_TICK.Add({this, &PlayerIdleState::OnSecondTick});
-    _player->View().SetNavigationEnabled(false);
+    _player->View().SetAgentEnabled(false);
     _player->View().Idle(_player->Model().Sex, CarriedCount(*_gameManager));
     _player->FireIdle();
     _gameManager->ITEM_ADDED.Add({this, &PlayerIdleState::OnItemAdded});

@@ -44,6 +44,9 @@ void PlayerItemState::PlayerOnItem() {
 
 void PlayerItemState::OnItemFinished() {
     PlayerController* player = _player;
+    // A stay left by the stick in this very tick has put the spot back already; done, it must not
+    // be found (and finished) again before its owner offers it anew.
+    _gameManager->RemoveItem(_item);
     _item->FireItemFinished();
     player->SwitchToState(std::make_unique<PlayerIdleState>());
 }

@@ -9,7 +9,7 @@ namespace Game::Level::Player::States {
 void PlayerSelectionState::Initialize() {
     Engine::Scene::Transform& transform = *_player->Transform();
     _positionCached = transform.Position();
-    _player->View().SetNavigationEnabled(false);
+    _player->View().SetAgentEnabled(false);
     transform.SetPosition(_position);
     transform.SetEulerAngles({0.0f, 170.0f, 0.0f});
     _player->View().Idle(_player->Model().Sex, 0);

@@ -21,7 +21,7 @@ constexpr float kRadToDeg = 57.29578f;
 
 void PlayerWalkState::Initialize() {
     _timer->ONE_SECOND_TICK.Add({this, &PlayerWalkState::OnSecondTick});
-    _player->View().SetNavigationEnabled(true);
+    _player->View().SetAgentEnabled(true);
     // A character changed during the walk counts from the next walk.
     _walkSpeed = _player->Model().WalkSpeed();
     _rotateSpeed = _player->Model().RotateSpeed();
