@@ -80,6 +80,29 @@ def sign(position, text_height=2.4):
     ])
 
 
+def cash_spot(position, yaw):
+    return obj("CashSpot", position=position, components=[{"type": "ItemView", "_type": "CashPile"}], children=[
+        obj("Pile", rotation=[0, yaw, 0], components=[{"type": "CashPileView", "_marker": "./Marker"}], children=[
+            obj("Marker", position=[0, 0.01, 0], components=[shape("box", [1.4, 0.02, 1.4], SPOT_CASH, shadow=False)])])])
+
+
+def character(name, sex, shirt, trousers, skin, hair, pool_count, staff=False):
+    """A pool of one guest look: a template figure (inactive) that the reception borrows and returns."""
+    body = obj("Body", children=[
+        obj("Legs", position=[0, 0.42, 0], components=[shape("capsule", [0.34, 0.84, 0.26], trousers)]),
+        obj("Torso", position=[0, 1.05, 0], components=[shape("capsule", [0.46, 0.72, 0.3], shirt)]),
+        obj("Head", position=[0, 1.58, 0], components=[shape("sphere", [0.34, 0.36, 0.34], skin)]),
+        obj("Hair", position=[0, 1.7, -0.03], components=[shape("sphere", [0.36, 0.2, 0.36], hair)]),
+    ])
+    view = {"type": "UnitView", "_localTransform": "./Body", "_animator": ".", "_navAgent": "."}
+    if sex:
+        view["_sex"] = 1
+    template = obj("Template", active=False, components=[
+        {"type": "NavAgent", "speed": 3}, {"type": "Animator"}, view], children=[body])
+    return obj(name, components=[{"type": "ComponentPoolFactory", "_template": "./Template", "_count": pool_count,
+                                  "_content": "Level/Guests"}], children=[template])
+
+
 def furniture_item(name, spot, look_clean, look_used):
     """A cleaning spot on the floor with its clean and used looks (two visual indexes each)."""
     return obj(name, position=spot, components=[
@@ -170,13 +193,14 @@ def room_prefab(name, large):
         "type": "RoomView", "_hudView": "./Hud", "_itemBuyUpdateView": "./BuySpot", "_meshesHolder": "./Meshes",
         "_cameraAngleSign": 0, "_config": {"Number": 0, "Area": 1, "Lvls": [{"PriceUpdate": 10}]},
         "_items": ["./Meshes/" + i["name"] for i in items], "_itemCashPileView": "./CashSpot",
+        "_cashPileView": "./CashSpot/Pile",
         "_insideWalls": "./Meshes/Inside", "_lightDark": "./Meshes/Dark", "_customerPosition": "./Meshes/Lie",
         "_wallsHiddenStateHolder": "./Outline", "_wallsPurchasedStateHolder": "./Built",
     }
     return {"object": obj(name, components=[view], children=[
         sign([0, 0, -2.9]),
         obj("BuySpot", position=[0, 0, -2.9], components=[{"type": "ItemView", "_type": "BuyUpdate"}]),
-        obj("CashSpot", position=[1.5, 0, -2.7], components=[{"type": "ItemView", "_type": "CashPile"}]),
+        cash_spot([1.5, 0, -2.7], 90),
         obj("Meshes", children=[
             obj("Carpet", position=[0, 0.03, 0.05], components=[shape("box", [3.8, 0.04, 3.7], [0.78, 0.36, 0.32, 1], shadow=False)]),
             obj("Lie", position=[-1.0, 0.7, 0.5], rotation=[0, 0, 0]),
@@ -253,10 +277,10 @@ def reception():
     return obj("Reception", components=[{
         "type": "ReceptionView", "_hudView": "./Hud", "_itemBuyUpdateView": "./UpgradeSpot", "_meshesHolder": "./Meshes",
         "_line": "./Line", "_config": {"$record": "Reception"}, "_items": ["./Desk0", "./Desk1"],
-        "_itemCashPileView": "./CashSpot"}], children=[
+        "_itemCashPileView": "./CashSpot", "_cashPileView": "./CashSpot/Pile"}], children=[
         sign([-4.0, 0, 2.6]),
         obj("UpgradeSpot", position=[-4.0, 0, 2.6], components=[{"type": "ItemView", "_type": "BuyUpdate"}]),
-        obj("CashSpot", position=[4.0, 0, 2.6], components=[{"type": "ItemView", "_type": "CashPile"}]),
+        cash_spot([4.0, 0, 2.6], 0),
         obj("Meshes", children=[
             obj("Counter", position=[0, 0.55, 3.1], components=[shape("box", [5.0, 1.1, 0.8], [0.55, 0.33, 0.22, 1], nav="obstacle")]),
             obj("Top", position=[0, 1.13, 3.1], components=[shape("box", [5.2, 0.08, 0.95], [0.96, 0.92, 0.84, 1])]),
@@ -326,9 +350,21 @@ def main():
         room("Room6", "RoomLarge", "Room6", [12.0, 0, 13.6], 0),
         room("Room7", "Room", "Room7", [16.4, 0, 13.6], 0),
     ]
+    looks_pools = obj("Looks", children=[
+        character("Tourist", 0, [0.95, 0.55, 0.25, 1], [0.25, 0.35, 0.55, 1], [0.96, 0.80, 0.66, 1], [0.35, 0.22, 0.12, 1], 4),
+        character("Business", 0, [0.30, 0.33, 0.40, 1], [0.20, 0.20, 0.24, 1], [0.80, 0.62, 0.48, 1], [0.12, 0.10, 0.08, 1], 3),
+        character("Lady", 1, [0.86, 0.35, 0.55, 1], [0.95, 0.90, 0.85, 1], [0.98, 0.84, 0.72, 1], [0.85, 0.62, 0.25, 1], 4),
+        character("Granny", 1, [0.55, 0.70, 0.55, 1], [0.45, 0.40, 0.50, 1], [0.94, 0.82, 0.74, 1], [0.88, 0.88, 0.90, 1], 3),
+        character("Staff", 0, [0.75, 0.15, 0.20, 1], [0.15, 0.15, 0.18, 1], [0.90, 0.72, 0.58, 1], [0.20, 0.14, 0.10, 1], 2),
+    ])
     level = obj("Level", components=[
         {"type": "LevelView", "_unitSpawnPoint": "./Points/Spawn", "_unitRemovePoint": "./Points/Remove"},
-        {"type": "EntityModuleView"}], children=[
+        {"type": "EntityModuleView"},
+        {"type": "ReceptionModuleView", "ReceptionView": "./Reception",
+         "Customers": ["./Looks/Tourist", "./Looks/Business", "./Looks/Lady", "./Looks/Granny"],
+         "Receptionist": "./Looks/Staff"}], children=[
+        looks_pools,
+        obj("Guests"),
         obj("Sun", rotation=[50, 30, 0], components=[]),
         obj("Points", children=[obj("Spawn", position=[0, 0, -13.5]), obj("Remove", position=[1.2, 0, -14.5])]),
         obj("Street", children=[

@@ -32,7 +32,8 @@ void World::UpdateList::Run(F&& f) {
 }
 
 World::~World() {
-    while (!scenes_.empty()) RemoveScene(*scenes_.back());
+    // Oldest first: the entry scene's teardown still reaches the scenes it loaded.
+    while (!scenes_.empty()) RemoveScene(*scenes_.front());
 }
 
 Scene& World::CreateScene(std::string name, int buildIndex) {
