@@ -8,6 +8,8 @@
 #include "game/Camera/CameraController.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Level/Cash/CashPileView.h"
+#include "game/Level/Cash/CashView.h"
 #include "game/Level/Core/ConstructionInsideView.h"
 #include "game/Level/Core/ConstructionItemView.h"
 #include "game/Level/Core/EntityHudView.h"
@@ -37,14 +39,16 @@
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ToiletView.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
+#include "game/Level/Player/PlayerView.h"
+#include "game/Level/Units/UnitLookStart.h"
+#include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModuleView.h"
-#include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/ButtonAnimation.h"
 #include "game/UI/FillBarView.h"
-#include "game/Level/Units/UnitLookStart.h"
 #include "game/Level/Units/UnitStaffView.h"
 #include "game/Level/Units/UnitView.h"
-#include "game/Plugins/Joystick/Joystick.h"
+#include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/UI/GameView.h"
 #include "game/UI/PelkScaleAnim.h"
 #include "game/UI/ScrollView.h"
@@ -109,6 +113,10 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Camera::CameraController::Register(registry);
     Controls::Joystick::Register(registry);
     Level::Units::UnitLookStart::Register(registry);
+    Level::Player::PlayerView::Register(registry);
+    Level::Cash::CashView::Register(registry);
+    Level::Cash::CashPileView::Register(registry);
+    Modules::CashModule::CashModuleView::Register(registry);
 }
 
 }  // namespace Game

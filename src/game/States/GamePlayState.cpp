@@ -3,10 +3,17 @@
 #include <stdexcept>
 
 #include "engine/Scene/GameObject.h"
-#include "game/Logger/Log.h"
+#include "game/Camera/CameraController.h"
+#include "game/Level/Player/PlayerModel.h"
+#include "game/Level/Player/PlayerView.h"
+#include "game/Level/Player/States/PlayerIdleState.h"
+#include "game/Modules/CashModule/CashModule.h"
+#include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
+#include "game/Logger/Log.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Plugins/Joystick/Joystick.h"
 
 namespace Game::States {
 
@@ -22,10 +29,48 @@ T& GamePlayState::AddModule(Engine::Scene::GameObject& object) {
     return ref;
 }
 
+namespace {
+
+// The entry scene's objects that play needs; without them no hotel can be played.
+template <class T>
+T& Required(const Engine::Scene::Ref<Engine::Scene::GameObject>& object, const char* what) {
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    if (!component) throw std::logic_error(std::string("the game view has no ") + what);
+    return *component;
+}
+
+}  // namespace
+
+const Config::PlayerConfig::PlayerConfig* GamePlayState::ChoosePlayerConfig(
+    const std::map<int, Config::PlayerConfig::PlayerConfig>& playersMap, int player) {
+    auto it = playersMap.find(player);
+    if (it == playersMap.end()) it = playersMap.find(0);
+    return it != playersMap.end() ? &it->second : nullptr;
+}
+
 void GamePlayState::Initialize() {
     _gameManager = std::make_unique<Managers::GameManager>(*_config, _runtime->GetStore());
     _context->Install(_gameManager.get());
+    InitPlayer();
     InitLevelModules();
+    auto& joystick = Required<Controls::Joystick>(_gameView->_joystick, "joystick");
+    joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
+    joystick.SetEnabled(true);
+    _player->SwitchToState(std::make_unique<Level::Player::States::PlayerIdleState>());
+}
+
+void GamePlayState::InitPlayer() {
+    const auto* playerConfig = ChoosePlayerConfig(_config->PlayersMap, _gameManager->Model.Player);
+    if (!playerConfig) throw std::logic_error("the configuration has no character 0");
+    auto& view = Required<Level::Player::PlayerView>(_gameView->_playerView, "player view");
+    _player = std::make_unique<Level::Player::PlayerController>(
+        &view, std::make_unique<Level::Player::PlayerModel>(*playerConfig, *_config, *_gameManager),
+        *_context);
+    _gameManager->Player = _player.get();
+    view.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    auto& camera = Required<Camera::CameraController>(_gameView->_cameraController, "camera controller");
+    camera.SetTarget(&view.GetTransform());
+    camera.SetEnabled(true);
 }
 
 void GamePlayState::InitLevelModules() {
@@ -36,6 +81,8 @@ void GamePlayState::InitLevelModules() {
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
+    // The entity, toilet and supply modules come first: the cash module looks for their places.
+    AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
 }
 
 void GamePlayState::DisposeLevelModules() {
@@ -44,7 +91,19 @@ void GamePlayState::DisposeLevelModules() {
 }
 
 void GamePlayState::Dispose() {
+    if (auto* camera = _gameView->_cameraController
+                           ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
+                           : nullptr)
+        camera->SetEnabled(false);
     DisposeLevelModules();
+    if (auto* joystick =
+            _gameView->_joystick ? _gameView->_joystick->GetComponent<Controls::Joystick>() : nullptr)
+        joystick->SetEnabled(false);
+    if (_player) {
+        _player->Dispose();
+        _gameManager->Player = nullptr;
+        _player.reset();
+    }
     if (_gameManager) {
         _context->Uninstall(_gameManager.get());
         _gameManager.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -8,9 +9,10 @@
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Inject.h"
 #include "game/Core/Inject/Injector.h"
-#include "game/Modules/Module.h"
 #include "game/Level/Core/LevelView.h"
+#include "game/Level/Player/PlayerController.h"
 #include "game/Managers/GameManager.h"
+#include "game/Modules/Module.h"
 #include "game/States/GameState.h"
 #include "game/UI/GameView.h"
 
@@ -29,12 +31,18 @@ public:
 
     const std::vector<std::unique_ptr<Modules::Module<>>>& LevelModules() const { return _levelModules; }
     Managers::GameManager* GameManager() const { return _gameManager.get(); }
+    Level::Player::PlayerController* Player() const { return _player.get(); }
+
+    // The entry of `playersMap` under `player`, else the one under 0; none when neither exists.
+    static const Config::PlayerConfig::PlayerConfig* ChoosePlayerConfig(
+        const std::map<int, Config::PlayerConfig::PlayerConfig>& playersMap, int player);
 
     // Makes a module of type T driving the T1 view found on `object`, injects and initializes it.
     template <class T, class T1>
     T& AddModule(Engine::Scene::GameObject& object);
 
 private:
+    void InitPlayer();
     void InitLevelModules();
     void DisposeLevelModules();
 
@@ -48,6 +56,7 @@ private:
                    &GamePlayState::_config, &GamePlayState::_levelView, &GamePlayState::_runtime)
 
     std::unique_ptr<Managers::GameManager> _gameManager;
+    std::unique_ptr<Level::Player::PlayerController> _player;
     std::vector<std::unique_ptr<Modules::Module<>>> _levelModules;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../Level/Entity/EntityFixture.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Store/KeyValueStore.h"
@@ -23,6 +24,7 @@
 #include "game/Level/Entity/Toilet/ItemToiletController.h"
 #include "game/Level/Entity/Toilet/ToiletController.h"
 #include "game/Level/Player/PlayerController.h"
+#include "game/Level/Player/PlayerView.h"
 #include "game/Managers/GameManager.h"
 
 namespace Game::Managers {
@@ -32,19 +34,6 @@ using Level::Core::EntityController;
 using Level::Core::ItemController;
 using Level::Core::ItemType;
 namespace fs = std::filesystem;
-
-class FakeRoom : public Level::Entity::Room::RoomController {
-public:
-    FakeRoom(Engine::Scene::Transform* transform, bool available)
-        : available(available), _transform(transform) {}
-    bool IsAvailable() const override { return available; }
-    Engine::Scene::Transform* Transform() const override { return _transform; }
-
-    bool available;
-
-private:
-    Engine::Scene::Transform* _transform;
-};
 
 class FakeToilet : public Level::Entity::Toilet::ToiletController {
 public:
@@ -93,7 +82,12 @@ protected:
         store_.Open(folder_ / "store.sqlite");
         config_ = Config::GameConfig::FromJson({{"DefaultCash", 250}, {"DefaultHotel", 1}}, "test");
         manager_ = std::make_unique<GameManager>(config_, store_);
-        player_ = std::make_unique<Level::Player::PlayerController>(Place({0.0f, 0.0f, 0.0f}));
+        auto* view = &Place({0.0f, 0.0f, 0.0f})->Owner().AddComponent<Level::Player::PlayerView>();
+        player_ = std::make_unique<Level::Player::PlayerController>(
+            view,
+            std::make_unique<Level::Player::PlayerModel>(Config::PlayerConfig::PlayerConfig(), config_,
+                                                         *manager_),
+            context_);
         manager_->Player = player_.get();
     }
     void TearDown() override {
@@ -126,6 +120,7 @@ protected:
     std::vector<std::unique_ptr<Engine::Scene::GameObject>> objects_;
     std::vector<std::unique_ptr<ItemController>> items_;
     std::unique_ptr<GameManager> manager_;
+    Core::Inject::Context context_;
     std::unique_ptr<Level::Player::PlayerController> player_;
 };
 
@@ -251,12 +246,28 @@ TEST_F(GameManagerTest, FindToiletWantsABoughtBlockOfExactlyThatArea) {
 
 TEST_F(GameManagerTest, FindAvailableRoomAndClosestEntityTakeTheFirstMatch) {
     EXPECT_EQ(manager_->FindAvailableRoom(), nullptr);
-    FakeRoom busy(Place({1.0f, 0.0f, 0.0f}), false);
-    FakeRoom freeFar(Place({2.5f, 0.0f, 0.0f}), true);
-    FakeRoom freeNear(Place({0.5f, 0.0f, 0.0f}), true);
+    // Rooms of a hotel of their own; only their places and availability matter here.
+    Testing::EntityWorld hotel;
+    int number = 1;
+    auto room = [&](glm::vec3 position, bool available) {
+        auto& object =
+            hotel.Attach(Testing::ViewBuilder::Room(Testing::RoomRecord(number++, 1, 100), 1, position));
+        auto made = std::make_unique<Level::Entity::Room::RoomController>(
+            object.GetComponent<Level::Entity::Room::RoomView>(), hotel.Context());
+        made->SetAvailable(available);
+        return made;
+    };
+    auto area = Testing::MakeArea(hotel, {.Number = 1, .TargetLvl = 1});
+    hotel.Manager().AreasMap[1] = area.get();
+    auto busyRoom = room({1.0f, 0.0f, 0.0f}, false);
+    auto freeFarRoom = room({2.5f, 0.0f, 0.0f}, true);
+    auto freeNearRoom = room({0.5f, 0.0f, 0.0f}, true);
+    auto& busy = *busyRoom;
+    auto& freeFar = *freeFarRoom;
+    auto& freeNear = *freeNearRoom;
     manager_->Rooms = {&busy, &freeFar, &freeNear};
     EXPECT_EQ(manager_->FindAvailableRoom(), &freeFar);
-    freeFar.available = false;
+    freeFar.SetAvailable(false);
     EXPECT_EQ(manager_->FindAvailableRoom(), &freeNear);
 
     FakeEntity away(Place({3.0f, 0.0f, 0.0f}));
@@ -275,11 +286,12 @@ TEST_F(GameManagerTest, SearchesFromThePlayerNeedAPlayer) {
 TEST_F(GameManagerTest, FindAreaMatchesTheNumberAndLogsAMissingOne) {
     const Config::AreaConfig first{.Number = 1, .TargetLvl = 1, .PricePurchase = 0, .Reward = 100};
     const Config::AreaConfig second{.Number = 2, .TargetLvl = 3, .PricePurchase = 500, .Reward = 200};
-    Level::Entity::Area::AreaController area1(first);
-    Level::Entity::Area::AreaController area2(second);
-    manager_->AreasMap = {{first.TargetLvl, &area1}, {second.TargetLvl, &area2}};
+    Testing::EntityWorld hotel;
+    auto area1 = Testing::MakeArea(hotel, first);
+    auto area2 = Testing::MakeArea(hotel, second);
+    manager_->AreasMap = {{first.TargetLvl, area1.get()}, {second.TargetLvl, area2.get()}};
 
-    EXPECT_EQ(manager_->FindArea(2), &area2);
+    EXPECT_EQ(manager_->FindArea(2), area2.get());
 
     const fs::path logFile = folder_ / "log.txt";
     ASSERT_TRUE(Engine::Core::Log::OpenFile(logFile.string()));
@@ -332,7 +344,9 @@ TEST_F(GameManagerTest, EachFireRaisesOnlyItsOwnEventWithItsArguments) {
                std::to_string(static_cast<int>(v.z));
     };
     const Config::AreaConfig areaConfig{.Number = 2, .TargetLvl = 2, .PricePurchase = 0, .Reward = 0};
-    Level::Entity::Area::AreaController area(areaConfig);
+    Testing::EntityWorld hotel;
+    auto madeArea = Testing::MakeArea(hotel, areaConfig);
+    auto& area = *madeArea;
     Level::Entity::Toilet::ItemToiletController cabine(Place({}), 0.5f, ItemType::DropInventory, "Cabine", 1);
 
     manager_->ADD_GAME_PROGRESS.Add([&](glm::vec3 p, int delta) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../Level/Entity/EntityFixture.h"
 #include "engine/Core/Log.h"
 #include "engine/Store/KeyValueStore.h"
 #include "game/Config/AreaConfig.h"
@@ -42,7 +43,7 @@ protected:
         manager_ = std::make_unique<Managers::GameManager>(config_, store_);
 
         for (const auto& area : areaConfigs_) {
-            areas_.push_back(std::make_unique<Level::Entity::Area::AreaController>(area));
+            areas_.push_back(Testing::MakeArea(hotel_, area));
             manager_->AreasMap[area.TargetLvl] = areas_.back().get();
             levelView_.AddLvl(area.Number);
         }
@@ -86,6 +87,7 @@ protected:
     Engine::Store::KeyValueStore store_;
     Config::GameConfig config_;
     std::unique_ptr<Managers::GameManager> manager_;
+    Testing::EntityWorld hotel_;  // where the areas' views live
     std::vector<std::unique_ptr<Level::Entity::Area::AreaController>> areas_;
     Level::Core::LevelView levelView_;
     std::unique_ptr<ProgressGranter> granter_;

@@ -19,6 +19,10 @@
 #include "game/Core/Timer.h"
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Entity/Room/RoomController.h"
+#include "game/Level/Player/PlayerController.h"
+#include "game/Level/Player/PlayerModel.h"
+#include "game/Level/Player/PlayerView.h"
+#include "game/Level/Player/States/PlayerPauseState.h"
 #include "game/Level/Entity/Room/States/RoomUsedState.h"
 #include "game/Level/Units/States/UnitIdleState.h"
 #include "game/Level/Units/States/UnitReceptionState.h"
@@ -84,6 +88,8 @@ protected:
         if (entities_) entities_->Dispose();
         reception_.reset();
         entities_.reset();
+        if (player_) player_->Dispose();
+        player_.reset();
         runtime_.reset();
         fs::remove_all(root_);
     }
@@ -97,6 +103,9 @@ protected:
         auto services = std::make_unique<Engine::Scene::GameObject>("Services");
         services->AddComponent<TimerDriver>(*timer_);
         gameView_ = &services->AddComponent<Game::UI::GameView>();
+        auto playerObject = std::make_unique<Engine::Scene::GameObject>("Player");
+        auto* playerView = &playerObject->AddComponent<Game::Level::Player::PlayerView>();
+        services->AddChild(std::move(playerObject));
         scene.AddRoot(std::move(services));
         for (auto& root : loaded.roots) scene.AddRoot(std::move(root));
         level_ = scene.Find("Level");
@@ -104,6 +113,12 @@ protected:
 
         context_.Install(&injector_, timer_.get(), &config_, gameManager_.get(), &hudManager_, gameView_,
                          level_->GetComponent<Game::Level::Core::LevelView>());
+        player_ = std::make_unique<Game::Level::Player::PlayerController>(
+            playerView,
+            std::make_unique<Game::Level::Player::PlayerModel>(Game::Config::PlayerConfig::PlayerConfig(), config_,
+                                                               *gameManager_),
+            context_);
+        gameManager_->Player = player_.get();
         entities_ = std::make_unique<Game::Modules::EntityModule::EntityModule>(
             level_->GetComponent<Game::Modules::EntityModule::EntityModuleView>());
         injector_.Inject(entities_.get());
@@ -177,6 +192,7 @@ protected:
     Game::Core::Inject::Injector injector_{context_};
     Engine::Scene::GameObject* level_ = nullptr;
     ReceptionModuleView* view_ = nullptr;
+    std::unique_ptr<Game::Level::Player::PlayerController> player_;
     std::unique_ptr<Game::Modules::EntityModule::EntityModule> entities_;
     std::unique_ptr<ReceptionModule> reception_;
 };
@@ -284,6 +300,7 @@ TEST_F(ReceptionModuleTest, AnUpgradeTakesTenAFrameNoRefundAndHiresTheReceptioni
     EXPECT_EQ(gameManager_->Model.LoadPlaceLvl(reception.Model().ID), 1);
     EXPECT_LE(reception.ItemBuyUpdate().Model().Duration, 0.0f);
     EXPECT_NE(reception_->ReceptionistAt(Desk()), nullptr) << "the new level's receptionist is hired at once";
+    EXPECT_NE(dynamic_cast<Game::Level::Player::States::PlayerPauseState*>(player_->CurrentState()), nullptr);
     reception.ItemBuyUpdate().FirePlayerOnItem();
     EXPECT_EQ(gameManager_->Model.Cash, 70) << "nothing more to pay at the last level";
 }

@@ -40,7 +40,7 @@ protected:
         for (int hotel : {1, 2}) {
             std::ofstream(root_ / "assets" / "scenes" / ("H" + std::to_string(hotel) + ".json"))
                 << R"({"objects": [{"name": "Level", "components": [{"type": "LevelView",
-                     "_unitSpawnPoint": "./Spawn", "_unitRemovePoint": "./Spawn"}],
+                     "_unitSpawnPoint": "./Spawn", "_unitRemovePoint": "./Spawn"}, {"type": "EntityModuleView"}],
                      "children": [{"name": "Spawn"}]}]})";
         }
         std::ofstream(root_ / "assets" / "build.json")

@@ -1,7 +1,12 @@
 #include "game/Level/Core/EntityPayment.h"
 
+#include <memory>
+#include <stdexcept>
+
 #include "game/Level/Core/EntityModel.h"
 #include "game/Level/Core/ItemController.h"
+#include "game/Level/Player/PlayerController.h"
+#include "game/Level/Player/States/PlayerPauseState.h"
 #include "game/Managers/GameManager.h"
 
 namespace Game::Level::Core {
@@ -42,8 +47,9 @@ void EntityPayment::CompleteUpdate(Managers::GameManager& gameManager, EntityMod
 }
 
 void EntityPayment::PausePlayer(Managers::GameManager& gameManager) {
-    if (gameManager.Player == nullptr) return;
-    // The player's states come with the player controller; until then the player simply stays.
+    // The play state makes the player before the modules; a payment without one is a wiring fault.
+    if (gameManager.Player == nullptr) throw std::logic_error("no player to pause");
+    gameManager.Player->SwitchToState(std::make_unique<Player::States::PlayerPauseState>());
 }
 
 }  // namespace Game::Level::Core

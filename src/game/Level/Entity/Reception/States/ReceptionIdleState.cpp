@@ -2,6 +2,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "game/Camera/CameraController.h"
+#include "game/Level/Core/EntityPayment.h"
 #include "game/Level/Core/EntityUpdatableController.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
 
@@ -39,29 +40,17 @@ void ReceptionIdleState::CheckIsUpdatable(int progress) {
 
 void ReceptionIdleState::PlayerOnItem(Core::ItemController* /*item*/) {
     ReceptionModel& model = _reception->Model();
-    Domain::GameModel& game = _gameManager->Model;
-    if (game.Cash < 1 || model.IsMaxed || game.LoadProgress() < model.TargetUpdateProgress) return;
-    // The last step may overpay the price; nothing is given back.
-    const std::int64_t amount = Core::ItemController::GetAmount(game.Cash);
-    game.Cash -= amount;
-    game.Save();
-    game.SetChanged();
-    model.PriceUpdate -= static_cast<int>(amount);
+    if (!Core::EntityPayment::IsUpdateOffered(*_gameManager, model)) return;
     Core::EntityHudView* hud = _reception->View().HudView();
-    _gameManager->FireFlyToRemoveCash(hud ? hud->GetTransform().Position() : _reception->Transform()->Position());
-    if (model.PriceUpdate > 0) {
-        model.SetChanged();
-        return;
-    }
+    const glm::vec3 flyTo = hud ? hud->GetTransform().Position() : _reception->Transform()->Position();
+    if (!Core::EntityPayment::PayStep(*_gameManager, model, model.PriceUpdate, flyTo)) return;
+    if (model.PriceUpdate > 0) return;
     CompleteUpgrade();
 }
 
 void ReceptionIdleState::CompleteUpgrade() {
     ReceptionModel& model = _reception->Model();
-    _reception->ItemBuyUpdate().Model().Duration = 0.0f;
-    model.Lvl += 1;
-    _gameManager->Model.SavePlaceLvl(model.ID, model.Lvl);
-    model.UpdateModel();
+    Core::EntityPayment::CompleteUpdate(*_gameManager, model, _reception->ItemBuyUpdate());
     CheckIsUpdatable(_gameManager->Model.LoadProgress());
     if (Engine::Scene::GameObject* rig = _gameView->_cameraController.Get()) {
         if (auto* camera = rig->GetComponent<Camera::CameraController>()) {
@@ -69,7 +58,8 @@ void ReceptionIdleState::CompleteUpgrade() {
             camera->ZoomIn(true);
         }
     }
-    // The player's pause after a completed upgrade comes with the player's states.
+    Core::EntityPayment::PausePlayer(*_gameManager);
+    // Lets the reception module hire the new level's receptionists.
     model.SetChanged();
 }
 

@@ -1,0 +1,15 @@
+#include "game/Level/Player/States/PlayerElevatorState.h"
+
+#include "game/Level/Player/PlayerController.h"
+#include "game/Level/Player/PlayerView.h"
+#include "game/Managers/HudManager.h"
+
+namespace Game::Level::Player::States {
+
+void PlayerElevatorState::Initialize() {
+    // The hotels list opens here once that screen exists.
+    _player->View().Idle(_player->Model().Sex, CarriedCount(*_gameManager));
+    PlayerItemState::Initialize();
+}
+
+}  // namespace Game::Level::Player::States
