@@ -19,11 +19,11 @@
 #include "game/Core/Timer.h"
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Entity/Room/RoomController.h"
+#include "game/Level/Entity/Room/States/RoomUsedState.h"
 #include "game/Level/Player/PlayerController.h"
 #include "game/Level/Player/PlayerModel.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Player/States/PlayerPauseState.h"
-#include "game/Level/Entity/Room/States/RoomUsedState.h"
 #include "game/Level/Units/States/UnitIdleState.h"
 #include "game/Level/Units/States/UnitReceptionState.h"
 #include "game/Level/Units/States/UnitWalkToRemoveState.h"
@@ -115,8 +115,8 @@ protected:
                          level_->GetComponent<Game::Level::Core::LevelView>());
         player_ = std::make_unique<Game::Level::Player::PlayerController>(
             playerView,
-            std::make_unique<Game::Level::Player::PlayerModel>(Game::Config::PlayerConfig::PlayerConfig(), config_,
-                                                               *gameManager_),
+            std::make_unique<Game::Level::Player::PlayerModel>(Game::Config::PlayerConfig::PlayerConfig(),
+                                                               config_, *gameManager_),
             context_);
         gameManager_->Player = player_.get();
         entities_ = std::make_unique<Game::Modules::EntityModule::EntityModule>(
@@ -201,7 +201,8 @@ TEST_F(ReceptionModuleTest, ACheckInSendsTheHeadToItsRoomMovesTheQueueUpAndMakes
     Start();
     EXPECT_EQ(gameManager_->Reception, reception_->Reception());
     ASSERT_EQ(reception_->Customers().size(), 3u);
-    ASSERT_TRUE(RunUntil([&] { return QueueIdle(); })) << "the guests reach their places and idle there";
+    ASSERT_TRUE(RunUntil([&] { return QueueIdle(); }, 10.0f))
+        << "the guests reach their places and idle there";
     EXPECT_TRUE(DeskRegistered());
     EXPECT_FLOAT_EQ(Desk()->Model().Duration, 1.0f);
     EXPECT_FALSE(gameManager_->Rooms[0]->IsAvailable()) << "the room is reserved as the desk starts serving";
@@ -259,12 +260,14 @@ TEST_F(ReceptionModuleTest, AGuestOfAnAreaWithoutToiletsSleepsWalksOutAndGoesBac
         << "the guest reaches its room, sleeps its stay and leaves";
     EXPECT_EQ(guest->Area, -1);
     EXPECT_EQ(gameManager_->CustomerRoomMap.count(guest), 0u);
-    EXPECT_NE(dynamic_cast<Game::Level::Entity::Room::States::RoomUsedState*>(gameManager_->Rooms[0]->CurrentState()),
+    EXPECT_NE(dynamic_cast<Game::Level::Entity::Room::States::RoomUsedState*>(
+                  gameManager_->Rooms[0]->CurrentState()),
               nullptr);
     EXPECT_EQ(gameManager_->Rooms[0]->Model().Cash, 3);
 
     const int inUse = view_->Customers[static_cast<std::size_t>(look)]->CountInstances();
-    ASSERT_TRUE(RunUntil([&] { return reception_->Customers().size() == 3u; })) << "removed at the spawn point";
+    ASSERT_TRUE(RunUntil([&] { return reception_->Customers().size() == 3u; }))
+        << "removed at the spawn point";
     EXPECT_EQ(view_->Customers[static_cast<std::size_t>(look)]->CountInstances(), inUse - 1);
     for (const auto& customer : reception_->Customers()) EXPECT_NE(customer.get(), guest);
     RunFrames(2);  // the removed guest is freed on a later tick
@@ -272,7 +275,8 @@ TEST_F(ReceptionModuleTest, AGuestOfAnAreaWithoutToiletsSleepsWalksOutAndGoesBac
 
 TEST_F(ReceptionModuleTest, AReceptionistServesWithoutThePlayer) {
     gameManager_->Model.SavePlaceLvl(
-        Game::Domain::GameModel::GenerateEntityID(gameManager_->Model.Hotel, Game::Level::Core::EntityType::Reception, 0),
+        Game::Domain::GameModel::GenerateEntityID(gameManager_->Model.Hotel,
+                                                  Game::Level::Core::EntityType::Reception, 0),
         1);
     Start();
     ASSERT_EQ(reception_->Reception()->Model().ReceptionistCount, 1);

@@ -21,8 +21,8 @@ enum class AnimationType {
 
 // The animation state's name; empty for a number outside the enumeration.
 inline std::string_view ToString(AnimationType type) {
-    static constexpr std::array<std::string_view, 10> names{"Walk",  "Idle",      "Sleep", "Clean",      "Toilet",
-                                                            "Reception", "Carry", "Sit",   "WalkFemale", "IdleFemale"};
+    static constexpr std::array<std::string_view, 10> names{
+        "Walk", "Idle", "Sleep", "Clean", "Toilet", "Reception", "Carry", "Sit", "WalkFemale", "IdleFemale"};
     const auto index = static_cast<std::size_t>(type);
     return index < names.size() ? names[index] : std::string_view{};
 }

@@ -40,7 +40,8 @@ Engine::Navigation::NavAgent* UnitView::NavAgent() const {
 void UnitView::PlayAnimation(AnimationType animationType, float timeValue) {
     _currentType = animationType;
     _timeValue = timeValue;
-    if (Engine::Animation::Animator* animator = Animator()) animator->Play(ToString(animationType), _bodyLayer, timeValue);
+    if (Engine::Animation::Animator* animator = Animator())
+        animator->Play(ToString(animationType), _bodyLayer, timeValue);
 }
 
 void UnitView::SetLayerWeight(int inventories) {
@@ -59,7 +60,8 @@ void UnitView::Walk(int inventories) {
 }
 
 void UnitView::PlayIdleAnimation(UnitSexType sex) {
-    PlayAnimation(sex == UnitSexType::Female ? AnimationType::IdleFemale : AnimationType::Idle, GetRandomTime());
+    PlayAnimation(sex == UnitSexType::Female ? AnimationType::IdleFemale : AnimationType::Idle,
+                  GetRandomTime());
 }
 
 void UnitView::PlayWalkAnimation() {

@@ -25,7 +25,8 @@ ReceptionModule::~ReceptionModule() {
 }
 
 void ReceptionModule::Initialize() {
-    _reception = std::make_unique<Level::Entity::Reception::ReceptionController>(_view->ReceptionView.Get(), *_context);
+    _reception = std::make_unique<Level::Entity::Reception::ReceptionController>(_view->ReceptionView.Get(),
+                                                                                 *_context);
     _gameManager->Reception = _reception.get();
     _receptionLvl = _reception->Model().Lvl;
     UpdateReceptionistsCount();

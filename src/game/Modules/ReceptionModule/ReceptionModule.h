@@ -1,7 +1,7 @@
 #pragma once
 
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Scene/Transform.h"
@@ -58,8 +58,8 @@ private:
     Game::Core::Inject::Context* _context = nullptr;
     Managers::GameManager* _gameManager = nullptr;
     Level::Core::LevelView* _levelView = nullptr;
-    BELLHOP_INJECT(Module<>, &ReceptionModule::_timer, &ReceptionModule::_context, &ReceptionModule::_gameManager,
-                   &ReceptionModule::_levelView)
+    BELLHOP_INJECT(Module<>, &ReceptionModule::_timer, &ReceptionModule::_context,
+                   &ReceptionModule::_gameManager, &ReceptionModule::_levelView)
 
     // Desks are only ever added, in desk order.
     std::vector<DeskRoom> _itemsMap;

@@ -12,9 +12,11 @@ namespace Game::Level::Entity::Reception {
 
 LineController::LineController(const RouteView& route) {
     // A route read before it woke has no points yet; its children are the same places.
-    const std::vector<Engine::Scene::GameObject*> points = route.Points().empty() ? route.FindPoints() : route.Points();
+    const std::vector<Engine::Scene::GameObject*> points =
+        route.Points().empty() ? route.FindPoints() : route.Points();
     _placeUnitMap.reserve(points.size());
-    for (Engine::Scene::GameObject* point : points) _placeUnitMap.emplace_back(&point->GetTransform(), nullptr);
+    for (Engine::Scene::GameObject* point : points)
+        _placeUnitMap.emplace_back(&point->GetTransform(), nullptr);
 }
 
 Engine::Scene::Transform* LineController::GetAvailablePlace() const {
@@ -41,7 +43,8 @@ void LineController::RearrangeCustomersLine() {
         Units::UnitController* unit = i < _placeUnitMap.size() ? _placeUnitMap[i].second : nullptr;
         _placeUnitMap[i - 1].second = unit;
         if (unit)
-            unit->SwitchToState(std::make_unique<Units::States::UnitWalkState>(_placeUnitMap[i - 1].first->Position()));
+            unit->SwitchToState(
+                std::make_unique<Units::States::UnitWalkState>(_placeUnitMap[i - 1].first->Position()));
     }
 }
 

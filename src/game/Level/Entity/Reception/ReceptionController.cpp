@@ -35,10 +35,10 @@ ReceptionController::ReceptionController(ReceptionView* view, Game::Core::Inject
              context.Get<Managers::GameManager>().Model.LoadPlaceLvl(
                  ReceptionID(context.Get<Managers::GameManager>(), *view)),
              view->Type(), view->Config()),
-      _itemCashPile(&view->ItemCashPileView()->GetTransform(), context.Get<Config::GameConfig>().CashPileRadius,
-                    view->ItemCashPileView()->Type()),
-      _itemBuyUpdate(&view->ItemBuyUpdateView()->GetTransform(), context.Get<Config::GameConfig>().BuyUpdateRadius,
-                     view->ItemBuyUpdateView()->Type()),
+      _itemCashPile(&view->ItemCashPileView()->GetTransform(),
+                    context.Get<Config::GameConfig>().CashPileRadius, view->ItemCashPileView()->Type()),
+      _itemBuyUpdate(&view->ItemBuyUpdateView()->GetTransform(),
+                     context.Get<Config::GameConfig>().BuyUpdateRadius, view->ItemBuyUpdateView()->Type()),
       _line(*view->Line()) {
     _context.Install(this, &_injector);
     _stateManager.IsSendLogs = false;
@@ -52,8 +52,8 @@ ReceptionController::ReceptionController(ReceptionView* view, Game::Core::Inject
 
     for (const auto& desk : _view->Items()) {
         if (!desk) throw std::logic_error("reception " + _view->Owner().Path() + " has an empty desk entry");
-        _items.push_back(std::make_unique<ItemReceptionController>(&desk->GetTransform(), config.ReceptionItemRadius,
-                                                                   desk->Type(), desk.Get()));
+        _items.push_back(std::make_unique<ItemReceptionController>(
+            &desk->GetTransform(), config.ReceptionItemRadius, desk->Type(), desk.Get()));
     }
     _stateManager.SwitchToState(std::make_unique<States::ReceptionIdleState>());
 }

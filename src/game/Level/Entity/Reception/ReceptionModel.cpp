@@ -5,7 +5,8 @@
 
 namespace Game::Level::Entity::Reception {
 
-ReceptionModel::ReceptionModel(std::string id, int lvl, Core::EntityType type, const Config::ReceptionConfig& config)
+ReceptionModel::ReceptionModel(std::string id, int lvl, Core::EntityType type,
+                               const Config::ReceptionConfig& config)
     : EntityModel(std::move(id), lvl, type), Lvls(config.Lvls) {
     // A saved level beyond the table (a shortened table, an edited store) would index past it.
     if (Lvls.empty()) throw std::invalid_argument("a reception needs at least one level");

@@ -10,7 +10,8 @@
 
 namespace Game::Level::Units::States {
 
-UnitInToiletCabineState::UnitInToiletCabineState(Entity::Toilet::ItemToiletController* cabine) : _cabine(cabine) {
+UnitInToiletCabineState::UnitInToiletCabineState(Entity::Toilet::ItemToiletController* cabine)
+    : _cabine(cabine) {
     if (cabine == nullptr) throw std::invalid_argument("a guest uses a cabin");
 }
 
@@ -20,7 +21,8 @@ void UnitInToiletCabineState::Initialize() {
     Entity::Toilet::ItemToiletCabineView* cabineView = _cabine->View;
     if (cabineView) cabineView->CloseDoor();
     view.SetAgentEnabled(false);
-    view.Service(cabineView ? static_cast<AnimationType>(cabineView->UnitAnimationType()) : AnimationType::Toilet);
+    view.Service(cabineView ? static_cast<AnimationType>(cabineView->UnitAnimationType())
+                            : AnimationType::Toilet);
     view.SetEuler({0.0f, cabineView ? cabineView->UnitAngle() : 0.0f, 0.0f});
     _inside = true;
     _timer->TICK.Add({this, &UnitInToiletCabineState::OnTick});

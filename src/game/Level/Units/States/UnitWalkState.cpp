@@ -28,16 +28,20 @@ void UnitWalkState::Dispose() {
 
 void UnitWalkState::OnTick() {
     UnitView& view = _unit->View();
-    if (glm::distance(view.Position(), _endPosition) <= ReachDistance) {
+    const glm::vec3 position = view.Position();
+    if (glm::distance(position, _endPosition) <= ReachDistance) {
         OnReachDistance();
         return;
     }
-    // The crowd may push a guest off the spot it stopped on; send it back rather than let it stand
-    // there for good. A target out of reach moved the agent's destination, and is left alone.
+    // The crowd can leave an agent standing a little short of (or past) its spot after jostling
+    // with its neighbours. Step it onto the spot over the floor rather than let it wait there for
+    // good. A spot out of reach moved the agent's destination and is left alone.
     Engine::Navigation::NavAgent* agent = view.NavAgent();
-    if (agent && agent->HasDestination() && glm::length(agent->Velocity()) < 1e-3f &&
-        glm::distance(agent->Destination(), _endPosition) <= ReachDistance)
-        view.SetDestination(_endPosition);
+    if (agent == nullptr || !agent->HasDestination() || glm::length(agent->Velocity()) > _stalledSpeed)
+        return;
+    const glm::vec3 gap{_endPosition.x - position.x, 0.0f, _endPosition.z - position.z};
+    if (glm::length(gap) <= _stalledGap && glm::distance(agent->Destination(), _endPosition) <= ReachDistance)
+        agent->Move(gap);
 }
 
 void UnitWalkState::OnReachDistance() {

@@ -31,6 +31,10 @@ protected:
 private:
     void OnTick();
 
+    // A walking agent this slow, this close to its spot, has stopped short of it.
+    static constexpr float _stalledSpeed = 0.05f;
+    static constexpr float _stalledGap = 0.5f;
+
     bool _walking = false;
 };
 

@@ -22,10 +22,12 @@ Entity::Toilet::ItemToiletController* RequireCabine(Core::ItemController* item) 
 
 }  // namespace
 
-UnitWalkToCabineState::UnitWalkToCabineState(Entity::Toilet::ToiletController* toilet, Core::ItemController* item)
+UnitWalkToCabineState::UnitWalkToCabineState(Entity::Toilet::ToiletController* toilet,
+                                             Core::ItemController* item)
     : _toilet(toilet), _cabine(RequireCabine(item)) {
     if (toilet == nullptr) throw std::invalid_argument("a guest walks to a cabin of a toilet block");
-    const glm::vec3 position = _cabine->View ? _cabine->View->CustomerPosition() : _cabine->Transform()->Position();
+    const glm::vec3 position =
+        _cabine->View ? _cabine->View->CustomerPosition() : _cabine->Transform()->Position();
     // The floor at the cabins is at height 0.
     _endPosition = {position.x, 0.0f, position.z};
 }
