@@ -203,7 +203,7 @@ def room_prefab(name, large):
         cash_spot([1.5, 0, -2.7], 90),
         obj("Meshes", children=[
             obj("Carpet", position=[0, 0.03, 0.05], components=[shape("box", [3.8, 0.04, 3.7], [0.78, 0.36, 0.32, 1], shadow=False)]),
-            obj("Lie", position=[-1.0, 0.7, 0.5], rotation=[0, 0, 0]),
+            obj("Lie", position=[-1.0, 0, -0.6]),
             obj("Dark", active=False, position=[0, 1.2, 0.05], components=[shape("box", [3.8, 2.3, 3.7], [0.05, 0.05, 0.2, 0.35], shadow=False)]),
             obj("Inside", components=[{"type": "ConstructionInsideView", "_meshes": ["./Style0", "./Style1"],
                                        "_icons": ["RoomStyleWarm", "RoomStyleCool"]}], children=inside),
@@ -310,7 +310,7 @@ def main():
                                {"TargetUpdateProgress": 12, "ReceptionistCount": 2, "Price": 700}]},
         # number, area, price, progress target, purchase reward, upgrade reward, stay, levels
         # levels: price of upgrading to it, progress target, cleaning time, entrance fee, stay fee
-        "Room0": room_record(0, 1, 0, 0, 2, 2, 8, [(0, 0, 1.2, 6, 8), (120, 2, 1.0, 9, 12), (300, 6, 0.8, 13, 18)]),
+        "Room0": room_record(0, 1, 0, 0, 0, 2, 8, [(0, 0, 1.2, 6, 8), (120, 2, 1.0, 9, 12), (300, 6, 0.8, 13, 18)]),
         "Room1": room_record(1, 1, 60, 0, 3, 2, 8, [(0, 0, 1.2, 6, 8), (140, 3, 1.0, 9, 12), (320, 7, 0.8, 13, 18)]),
         "Room2": room_record(2, 1, 120, 2, 3, 2, 9, [(0, 0, 1.3, 7, 9), (160, 4, 1.1, 10, 14), (360, 8, 0.9, 14, 20)]),
         "Room3": room_record(3, 2, 200, 12, 4, 3, 10, [(0, 0, 1.4, 9, 12), (240, 14, 1.2, 13, 17), (480, 18, 1.0, 18, 24)]),

@@ -3,6 +3,8 @@
 #include "engine/Runtime.h"
 #include "game/Core/TypeName.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Level/Player/PlayerView.h"
+#include "game/Level/Units/UnitView.h"
 #include "game/Managers/GameManager.h"
 #include "game/States/GameStateManager.h"
 
@@ -33,6 +35,16 @@ void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
     report["hotel_level"] = model.LoadLvl();
     report["progress"] = model.LoadProgress();
     report["cash"] = model.Cash;
+
+    int guests = 0;
+    for (const auto& scene : runtime.GetWorld().Scenes()) {
+        for (const auto& root : scene->RootObjects()) {
+            std::vector<Level::Units::UnitView*> views;
+            root->GetComponentsInChildren(views, false);
+            for (auto* view : views) guests += !dynamic_cast<Level::Player::PlayerView*>(view) && view->IsActiveAndEnabled();
+        }
+    }
+    report["guests"] = guests;
 }
 
 }  // namespace Game
