@@ -53,6 +53,9 @@ void GamePlayState::Initialize() {
     _context->Install(_gameManager.get());
     InitPlayer();
     InitLevelModules();
+    // The areas have shown or hidden their floors and walls by now.
+    _runtime->GetNavigation().RequestRebake();
+    _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
     auto& joystick = Required<Controls::Joystick>(_gameView->_joystick, "joystick");
     joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
     joystick.SetEnabled(true);
@@ -85,6 +88,11 @@ void GamePlayState::InitLevelModules() {
     AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
 }
 
+void GamePlayState::OnAreaPurchased(Level::Entity::Area::AreaController*) {
+    // Several handlers change walls and floors for one purchase; the bake runs once after them.
+    _runtime->GetNavigation().RequestRebake();
+}
+
 void GamePlayState::DisposeLevelModules() {
     for (auto& module : _levelModules) module->Dispose();
     _levelModules.clear();
@@ -95,6 +103,7 @@ void GamePlayState::Dispose() {
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
                            : nullptr)
         camera->SetEnabled(false);
+    if (_gameManager) _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
     DisposeLevelModules();
     if (auto* joystick =
             _gameView->_joystick ? _gameView->_joystick->GetComponent<Controls::Joystick>() : nullptr)

@@ -20,6 +20,10 @@ namespace Engine::Scene {
 class GameObject;
 }
 
+namespace Game::Level::Entity::Area {
+class AreaController;
+}
+
 namespace Game::States {
 
 // Plays one hotel: makes the player and the level modules and tears them down on leaving.
@@ -42,6 +46,8 @@ public:
     T& AddModule(Engine::Scene::GameObject& object);
 
 private:
+    // The walkable floor follows the areas: bought areas open their floors and hide shared walls.
+    void OnAreaPurchased(Level::Entity::Area::AreaController* area);
     void InitPlayer();
     void InitLevelModules();
     void DisposeLevelModules();
