@@ -27,6 +27,19 @@ TEST(HeadlessRunTest, NewSaveReachesThePlayState) {
     EXPECT_LT(load, play);
 }
 
+TEST(HeadlessRunTest, GuestsQueueAtTheDeskOfANewHotel) {
+    TempDir dir("queue");
+    auto run = RunGame({"--headless", "--quiet", "--frames", "7200", "--data-dir", (dir.Path() / "data").string()},
+                       dir.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.report["errors"], 0) << run.output;
+    EXPECT_EQ(run.report["hotel"], 1);
+    EXPECT_EQ(run.report["hotel_level"], 1);
+    // Nobody serves the desk: the queue fills and waits.
+    EXPECT_GE(run.report["guests"].get<int>(), 5) << run.report.dump();
+    EXPECT_EQ(run.report["cash"], 0);
+}
+
 TEST(HeadlessRunTest, BrokenSceneStopsBeforeTheSaveIsTouched) {
     TempDir dir("broken");
     const auto assets = E2e::CopyAssets(dir.Path());
