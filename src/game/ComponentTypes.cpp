@@ -1,5 +1,7 @@
 #include "game/ComponentTypes.h"
 
+#include "engine/Render/Camera.h"
+#include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
@@ -13,6 +15,8 @@ namespace Game {
 void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::UI::RegisterWidgets(registry);
     Engine::Render::MeshShape::Register(registry);
+    Engine::Render::Camera::Register(registry);
+    Engine::Render::Light::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);
