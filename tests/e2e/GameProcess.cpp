@@ -30,10 +30,21 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
+GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                const std::vector<std::string>& environment) {
     const auto reportFile = workDir / "report.json";
     std::filesystem::remove(reportFile);
-    std::string command = Quote(BELLHOP_BINARY);
+    std::string command;
+    if (!environment.empty()) {
+        // env takes its removals before its assignments.
+        std::string unset, set;
+        for (const auto& e : environment) {
+            if (e.find('=') == std::string::npos) unset += " -u " + Quote(e);
+            else set += " " + Quote(e);
+        }
+        command = "env" + unset + set + " ";
+    }
+    command += Quote(BELLHOP_BINARY);
     for (const auto& a : args) command += " " + Quote(a);
     command += " --report " + Quote(reportFile.string()) + " 2>&1";
 
@@ -51,6 +62,17 @@ GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::pat
         }
     }
     return run;
+}
+
+int RunCommand(const std::string& command, std::string* output) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    std::array<char, 4096> buffer{};
+    std::string text;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    if (output) *output = text;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 std::filesystem::path CopyAssets(const std::filesystem::path& into) {
