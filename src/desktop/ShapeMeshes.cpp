@@ -11,7 +11,7 @@ namespace {
 using Vertex = ShapeMeshes::Vertex;
 
 void Quad(std::vector<Vertex>& out, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    out.insert(out.end(), {a, b, c, a, c, d});
+    for (const Vertex* v : {&a, &b, &c, &a, &c, &d}) out.push_back(*v);
 }
 
 // A surface of revolution around Y from a profile of (radius, y, normal radius, normal y) points,
@@ -121,7 +121,9 @@ std::vector<Vertex> ShapeMeshes::SoftDisc(int segments) {
                       {alpha[ring], 0.0f, 0.0f}};
     };
     for (int s = 0; s < segments; ++s) {
-        out.insert(out.end(), {at(0, s), at(1, s), at(1, s + 1)});
+        out.push_back(at(0, s));
+        out.push_back(at(1, s));
+        out.push_back(at(1, s + 1));
         Quad(out, at(1, s), at(2, s), at(2, s + 1), at(1, s + 1));
     }
     return out;

@@ -1,10 +1,11 @@
 #include "GameProcess.h"
 
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <sys/wait.h>
 
 namespace E2e {
 
@@ -23,8 +24,10 @@ namespace {
 std::string Quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
     }
     return q + "'";
 }
@@ -39,14 +42,14 @@ GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::pat
         // env takes its removals before its assignments.
         std::string unset, set;
         for (const auto& e : environment) {
-            if (e.find('=') == std::string::npos) unset += " -u " + Quote(e);
-            else set += " " + Quote(e);
+            std::string& list = e.find('=') == std::string::npos ? unset.append(" -u ") : set.append(" ");
+            list.append(Quote(e));
         }
-        command = "env" + unset + set + " ";
+        command.append("env").append(unset).append(set).append(" ");
     }
     command += Quote(BELLHOP_BINARY);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " --report " + Quote(reportFile.string()) + " 2>&1";
+    for (const auto& a : args) command.append(" ").append(Quote(a));
+    command.append(" --report ").append(Quote(reportFile.string())).append(" 2>&1");
 
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");

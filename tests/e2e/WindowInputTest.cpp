@@ -31,8 +31,8 @@ public:
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDERR_FILENO);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "600x1000x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "600x1000x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -61,17 +61,20 @@ TEST(WindowInputTest, MousePressesInTheWindowReachTheEventSystem) {
     Xvfb x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     TempDir dir("input");
-    const std::vector<std::string> environment = {"DISPLAY=" + x.Display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const std::vector<std::string> environment = {"DISPLAY=" + x.Display(), "WAYLAND_DISPLAY",
+                                                  "SDL_VIDEODRIVER"};
 
     // Three seconds of play; the presses come as soon as the window is on the screen.
     auto game = std::async(std::launch::async, [&] {
-        return RunGame({"--frames", "180", "--data-dir", (dir.Path() / "data").string()}, dir.Path(), environment);
+        return RunGame({"--frames", "180", "--data-dir", (dir.Path() / "data").string()}, dir.Path(),
+                       environment);
     });
     const std::string xdotool = "DISPLAY=" + x.Display() + " timeout 20 xdotool ";
     std::string window;
     RunCommand(xdotool + "search --sync --onlyvisible --name '^Bellhop$' 2>/dev/null | head -n 1", &window);
     while (!window.empty() && (window.back() == '\n' || window.back() == ' ')) window.pop_back();
-    if (window.empty()) FAIL() << "no Bellhop window appeared on " << x.Display() << ":\n" << game.get().output;
+    if (window.empty())
+        FAIL() << "no Bellhop window appeared on " << x.Display() << ":\n" << game.get().output;
     const std::string id = " --window " + window + " ";
     // A drag like the joystick's finger, then a tap.
     EXPECT_EQ(RunCommand(xdotool + "mousemove" + id + "270 600 mousedown 1 mousemove" + id +

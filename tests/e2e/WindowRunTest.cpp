@@ -35,8 +35,9 @@ Png ReadPng(const std::filesystem::path& file) {
 TEST(WindowRunTest, ScreenshotShowsTheHotelAtTheWindowSize) {
     TempDir dir("shot");
     const auto shot = dir.Path() / "shot.png";
-    auto run = RunGame({"--frames", "120", "--screenshot", shot.string(), "--data-dir", (dir.Path() / "data").string()},
-                       dir.Path(), kOffscreen);
+    auto run = RunGame(
+        {"--frames", "120", "--screenshot", shot.string(), "--data-dir", (dir.Path() / "data").string()},
+        dir.Path(), kOffscreen);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.report["frames"], 120);
     EXPECT_EQ(run.report["errors"], 0) << run.output;
