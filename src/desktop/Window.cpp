@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "desktop/WindowError.h"
 
 namespace Desktop {
@@ -50,6 +55,17 @@ Window::Window(const std::string& title, int width, int height) {
         throw WindowError(reason);
     }
     SDL_GL_MakeCurrent(window_, context_);
+#if defined(__SANITIZE_ADDRESS__)
+    // The GL driver frees little when it is unloaded. Keeping every library loaded now (the driver
+    // among them) to the end keeps what it holds reachable, so the leak checker reports only ours.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
     // Frames are paced by the game's target rate, not by the display.
     SDL_GL_SetSwapInterval(0);
     frameStart_ = SDL_GetPerformanceCounter();

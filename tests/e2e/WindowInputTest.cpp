@@ -61,8 +61,10 @@ TEST(WindowInputTest, MousePressesInTheWindowReachTheEventSystem) {
     Xvfb x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     TempDir dir("input");
-    const std::vector<std::string> environment = {"DISPLAY=" + x.Display(), "WAYLAND_DISPLAY",
-                                                  "SDL_VIDEODRIVER"};
+    // Under X, SDL talks to D-Bus, whose library keeps a buffer to the end; the sanitizer build is told.
+    const std::vector<std::string> environment = {
+        "DISPLAY=" + x.Display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+        std::string("LSAN_OPTIONS=suppressions=") + BELLHOP_E2E_DIR + "/lsan.supp"};
 
     // Three seconds of play; the presses come as soon as the window is on the screen.
     auto game = std::async(std::launch::async, [&] {
