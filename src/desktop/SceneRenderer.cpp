@@ -25,41 +25,40 @@ using Engine::Render::ShapeKind;
 
 namespace {
 
+// Lit per vertex: the shapes are flat-faced or finely divided, and a software rasteriser spends its
+// time per pixel. Wrapped lambert so that shaded sides stay warm and readable, a sky-tinted ambient,
+// and a faint rim that lifts shapes off the floor.
 const char* kLitVertex = R"(#version 330 core
 in vec3 aPosition;
 in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Wrapped lambert so that shaded sides stay warm and readable, a sky-tinted ambient, and a faint
-// rim that lifts shapes off the floor.
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
 uniform vec4 uColor;
 uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uEye - vWorld);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 v = normalize(uEye - world.xyz);
     float diffuse = max((dot(n, uTowardLight) + 0.35) / 1.35, 0.0);
     float sky = 0.85 + 0.15 * n.y;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * 0.18;
     vec3 color = uColor.rgb * (uAmbient * sky + uLightColor * diffuse * 0.66) + uLightColor * rim;
-    fragColor = vec4(min(color, vec3(1.0)), uColor.a);
+    vColor = vec4(min(color, vec3(1.0)), uColor.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

@@ -137,6 +137,8 @@ WidgetRenderer::WidgetRenderer(SDL_Window* window, void* glContext) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
+    // ImGui only paints here; the pointer belongs to the game's event system.
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     const bool haveFont = std::filesystem::exists(kFontPath);
     if (!haveFont) Engine::Core::Log::Warning(std::string("font missing, using ImGui's own: ") + kFontPath);
     for (float size : kFontSizes) {
