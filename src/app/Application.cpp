@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/FrontEnd.h"
-#include "desktop/WindowError.h"
 #include "engine/Core/Log.h"
 #include "engine/Runtime.h"
 #include "game/ComponentTypes.h"
@@ -99,7 +98,8 @@ int Application::Run() {
         windowOptions.finishFrames = options_.timing;
         try {
             window = std::make_unique<Desktop::FrontEnd>(runtime, windowOptions);
-        } catch (const Desktop::WindowError& e) {
+        } catch (const std::exception& e) {
+            // Desktop::WindowError for a missing display or GL 3.3, anything else from the driver.
             std::cerr << "bellhop: cannot open a window: " << e.what() << "; use --headless\n";
             return 2;
         }

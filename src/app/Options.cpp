@@ -57,12 +57,15 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
             return ParseWindowSize(text, w, h) ? std::string()
                                                : "expected WxH, each 64 to 8192, e.g. 540x960";
         })
+        ->type_name("WxH")
         ->excludes(headless);
     cli.add_option("--screenshot", screenshotFile, "At exit, save the last frame shown as a PNG file")
+        ->type_name("FILE")
         ->excludes(headless);
     cli.add_flag("--progress", out.progress, "Print a progress line every 600 frames");
     cli.add_flag("--timing", out.timing,
-                 "Wait for each frame's drawing to finish before timing it; frame times go to the report");
+                 "Finish each frame's drawing before timing it, so that the report's frame_ms_* figures "
+                 "include the GPU work");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

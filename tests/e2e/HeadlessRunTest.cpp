@@ -11,8 +11,7 @@ using E2e::TempDir;
 
 TEST(HeadlessRunTest, NewSaveReachesThePlayState) {
     TempDir dir("run");
-    auto run =
-        RunGame({"--headless", "--frames", "600", "--data-dir", (dir.Path() / "data").string()}, dir.Path());
+    auto run = RunGame({"--headless", "--frames", "600", "--data-dir", (dir.Path() / "data").string()}, dir.Path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.report["frames"], 600);
     EXPECT_EQ(run.report["state"], "Game::States::GamePlayState");
@@ -45,9 +44,8 @@ TEST(HeadlessRunTest, BrokenSceneStopsBeforeTheSaveIsTouched) {
     std::ofstream(hotel) << text;
 
     const auto data = dir.Path() / "data";
-    auto run =
-        RunGame({"--headless", "--frames", "60", "--assets", assets.string(), "--data-dir", data.string()},
-                dir.Path());
+    auto run = RunGame({"--headless", "--frames", "60", "--assets", assets.string(), "--data-dir", data.string()},
+                       dir.Path());
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("scenes/Hotel1.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("_unitSpawnPoint"), std::string::npos) << run.output;
@@ -58,8 +56,7 @@ TEST(HeadlessRunTest, UnusableProfileFolderIsAClearError) {
     TempDir dir("profile");
     const auto blocker = dir.Path() / "file";
     std::ofstream(blocker) << "not a folder";
-    auto run =
-        RunGame({"--headless", "--frames", "10", "--data-dir", (blocker / "data").string()}, dir.Path());
+    auto run = RunGame({"--headless", "--frames", "10", "--data-dir", (blocker / "data").string()}, dir.Path());
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find((blocker / "data").string()), std::string::npos) << run.output;
 }
