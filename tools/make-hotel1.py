@@ -148,7 +148,7 @@ def desk_looks(top, used):
 def wardrobe_looks(color_list, used):
     out = []
     for i, color in enumerate(color_list):
-        parts = [obj("Wardrobe", position=[-0.6, 1.0, 0.0], components=[shape("box", [0.6, 2.0, 1.2], color)])]
+        parts = [obj("Wardrobe", position=[-0.6, 0.6, 0.0], components=[shape("box", [0.6, 1.2, 1.2], color)])]
         if used:
             parts.append(obj("Towel", position=[0.0, 0.05, 0.3], components=[shape("box", [0.5, 0.06, 0.4], [0.95, 0.95, 1, 1])]))
         out.append(obj("L%d" % i, children=parts))
@@ -172,22 +172,22 @@ def room_prefab(name, large):
                                     wardrobe_looks([[0.55, 0.36, 0.24, 1], [0.3, 0.3, 0.34, 1]], False),
                                     wardrobe_looks([[0.5, 0.34, 0.24, 1], [0.3, 0.3, 0.34, 1]], True)))
         # Keep the wardrobe against the left wall.
-        items[2]["children"][1]["children"][0]["children"][0]["position"] = [-0.55, 1.0, 0.6]
-        items[2]["children"][1]["children"][1]["children"][0]["position"] = [-0.55, 1.0, 0.6]
-        items[2]["children"][2]["children"][0]["children"][0]["position"] = [-0.55, 1.0, 0.6]
-        items[2]["children"][2]["children"][1]["children"][0]["position"] = [-0.55, 1.0, 0.6]
+        items[2]["children"][1]["children"][0]["children"][0]["position"] = [-0.55, 0.6, 0.6]
+        items[2]["children"][1]["children"][1]["children"][0]["position"] = [-0.55, 0.6, 0.6]
+        items[2]["children"][2]["children"][0]["children"][0]["position"] = [-0.55, 0.6, 0.6]
+        items[2]["children"][2]["children"][1]["children"][0]["position"] = [-0.55, 0.6, 0.6]
 
     walls = obj("Walls", children=[
-        obj("Back", position=[0, 1.2, 2.0], components=[shape("box", [4.2, 2.4, 0.2], WALL)]),
-        obj("Left", position=[-2.0, 1.2, 0.3], components=[shape("box", [0.2, 2.4, 3.6], WALL)]),
-        obj("Right", position=[2.0, 1.2, 0.3], components=[shape("box", [0.2, 2.4, 3.6], WALL)]),
-        obj("FrontL", position=[-1.5, 1.2, -1.9], components=[shape("box", [1.0, 2.4, 0.2], WALL)]),
-        obj("FrontR", position=[1.5, 1.2, -1.9], components=[shape("box", [1.0, 2.4, 0.2], WALL)]),
-        obj("Trim", position=[0, 2.45, -1.9], components=[shape("box", [4.2, 0.12, 0.24], WALL_TRIM)]),
+        obj("Back", position=[0, 0.65, 2.0], components=[shape("box", [4.2, 1.3, 0.2], WALL)]),
+        obj("Left", position=[-2.0, 0.65, 0.3], components=[shape("box", [0.2, 1.3, 3.6], WALL)]),
+        obj("Right", position=[2.0, 0.65, 0.3], components=[shape("box", [0.2, 1.3, 3.6], WALL)]),
+        obj("FrontL", position=[-1.5, 0.65, -1.9], components=[shape("box", [1.0, 1.3, 0.2], WALL)]),
+        obj("FrontR", position=[1.5, 0.65, -1.9], components=[shape("box", [1.0, 1.3, 0.2], WALL)]),
+        obj("Trim", position=[0, 1.35, -1.9], components=[shape("box", [4.2, 0.12, 0.24], WALL_TRIM)]),
     ])
     inside = [
-        obj("Style0", children=[obj("Paper", position=[0, 1.2, 1.88], components=[shape("box", [3.8, 2.2, 0.04], [0.95, 0.82, 0.70, 1])])]),
-        obj("Style1", children=[obj("Paper", position=[0, 1.2, 1.88], components=[shape("box", [3.8, 2.2, 0.04], [0.70, 0.84, 0.92, 1])])]),
+        obj("Style0", children=[obj("Paper", position=[0, 0.65, 1.88], components=[shape("box", [3.8, 1.2, 0.04], [0.95, 0.82, 0.70, 1])])]),
+        obj("Style1", children=[obj("Paper", position=[0, 0.65, 1.88], components=[shape("box", [3.8, 1.2, 0.04], [0.70, 0.84, 0.92, 1])])]),
     ]
     view = {
         "type": "RoomView", "_hudView": "./Hud", "_itemBuyUpdateView": "./BuySpot", "_meshesHolder": "./Meshes",
@@ -204,7 +204,7 @@ def room_prefab(name, large):
         obj("Meshes", children=[
             obj("Carpet", position=[0, 0.03, 0.05], components=[shape("box", [3.8, 0.04, 3.7], [0.78, 0.36, 0.32, 1], shadow=False)]),
             obj("Lie", position=[-1.0, 0, -0.6]),
-            obj("Dark", active=False, position=[0, 1.2, 0.05], components=[shape("box", [3.8, 2.3, 3.7], [0.05, 0.05, 0.2, 0.35], shadow=False)]),
+            obj("Dark", active=False, position=[0, 0.7, 0.05], components=[shape("box", [3.8, 1.3, 3.7], [0.05, 0.05, 0.2, 0.35], shadow=False)]),
             obj("Inside", components=[{"type": "ConstructionInsideView", "_meshes": ["./Style0", "./Style1"],
                                        "_icons": ["RoomStyleWarm", "RoomStyleCool"]}], children=inside),
         ] + items),
@@ -216,11 +216,11 @@ def room_prefab(name, large):
         obj("Built", children=[looks("Shell", [obj("Lvl1", children=[walls])])]),
         # Walls that the navigation bake sees whether the room is built or not.
         obj("Collision", children=[
-            obj("Back", position=[0, 1.2, 2.0], components=[shape("box", [4.2, 2.4, 0.2], INVISIBLE, nav="obstacle")]),
-            obj("Left", position=[-2.0, 1.2, 0.3], components=[shape("box", [0.2, 2.4, 3.6], INVISIBLE, nav="obstacle")]),
-            obj("Right", position=[2.0, 1.2, 0.3], components=[shape("box", [0.2, 2.4, 3.6], INVISIBLE, nav="obstacle")]),
-            obj("FrontL", position=[-1.5, 1.2, -1.9], components=[shape("box", [1.0, 2.4, 0.2], INVISIBLE, nav="obstacle")]),
-            obj("FrontR", position=[1.5, 1.2, -1.9], components=[shape("box", [1.0, 2.4, 0.2], INVISIBLE, nav="obstacle")]),
+            obj("Back", position=[0, 0.65, 2.0], components=[shape("box", [4.2, 1.3, 0.2], INVISIBLE, nav="obstacle")]),
+            obj("Left", position=[-2.0, 0.65, 0.3], components=[shape("box", [0.2, 1.3, 3.6], INVISIBLE, nav="obstacle")]),
+            obj("Right", position=[2.0, 0.65, 0.3], components=[shape("box", [0.2, 1.3, 3.6], INVISIBLE, nav="obstacle")]),
+            obj("FrontL", position=[-1.5, 0.65, -1.9], components=[shape("box", [1.0, 1.3, 0.2], INVISIBLE, nav="obstacle")]),
+            obj("FrontR", position=[1.5, 0.65, -1.9], components=[shape("box", [1.0, 1.3, 0.2], INVISIBLE, nav="obstacle")]),
         ]),
     ])}
 
@@ -285,8 +285,8 @@ def reception():
             obj("Counter", position=[0, 0.55, 3.1], components=[shape("box", [5.0, 1.1, 0.8], [0.55, 0.33, 0.22, 1], nav="obstacle")]),
             obj("Top", position=[0, 1.13, 3.1], components=[shape("box", [5.2, 0.08, 0.95], [0.96, 0.92, 0.84, 1])]),
             obj("Bell", position=[0, 1.25, 2.9], components=[shape("sphere", [0.18, 0.18, 0.18], [0.95, 0.78, 0.25, 1])]),
-            obj("Backwall", position=[0, 1.5, 5.6], components=[shape("box", [6.0, 3.0, 0.2], [0.55, 0.33, 0.22, 1], nav="obstacle")]),
-            obj("Logo", position=[0, 2.2, 5.45], components=[shape("box", [2.4, 0.5, 0.05], [0.95, 0.78, 0.25, 1])]),
+            obj("Backwall", position=[0, 0.6, 5.6], components=[shape("box", [6.0, 1.2, 0.2], [0.55, 0.33, 0.22, 1], nav="obstacle")]),
+            obj("Logo", position=[0, 1.0, 5.45], components=[shape("box", [2.4, 0.5, 0.05], [0.95, 0.78, 0.25, 1])]),
             obj("Rug", position=[0, 0.025, -0.6], components=[shape("box", [1.6, 0.02, 6.4], [0.72, 0.20, 0.22, 1], shadow=False)]),
         ]),
         obj("Line", components=[{"type": "RouteView"}], children=line),
@@ -323,22 +323,22 @@ def main():
     areas = [
         area("Area1", "Area1", [0, 0, -4.6],
              floors=[floor_looks("Floor", [0, -0.1, 0], [18, 0.2, 12], [FLOOR_LOBBY, [0.95, 0.88, 0.70, 1], [0.98, 0.90, 0.68, 1]])],
-             hiding=[hiding_wall("ToArea2", 2, [0, 1.2, 6.0], [18, 2.4, 0.3]),
-                     hiding_wall("ToArea3", 3, [9.0, 1.2, 0], [0.3, 2.4, 12])],
-             walls=[wall_group("FrontL", [-5.5, 1.2, -6.0], [7, 2.4, 0.3], WALL),
-                    wall_group("FrontR", [5.5, 1.2, -6.0], [7, 2.4, 0.3], WALL),
-                    wall_group("Left", [-9.0, 1.2, 0], [0.3, 2.4, 12], WALL)]),
+             hiding=[hiding_wall("ToArea2", 2, [0, 0.65, 6.0], [18, 1.3, 0.3]),
+                     hiding_wall("ToArea3", 3, [9.0, 0.65, 0], [0.3, 1.3, 12])],
+             walls=[wall_group("FrontL", [-5.5, 0.65, -6.0], [7, 1.3, 0.3], WALL),
+                    wall_group("FrontR", [5.5, 0.65, -6.0], [7, 1.3, 0.3], WALL),
+                    wall_group("Left", [-9.0, 0.65, 0], [0.3, 1.3, 12], WALL)]),
         area("Area2", "Area2", [0, 0, 4.6],
              floors=[floor_looks("Floor", [0, -0.1, 11], [18, 0.2, 10], [FLOOR_WING, [0.88, 0.80, 0.92, 1], [0.90, 0.82, 0.94, 1]])],
-             hiding=[hiding_wall("ToArea3", 3, [9.0, 1.2, 11], [0.3, 2.4, 10])],
-             walls=[wall_group("Back", [0, 1.2, 16.0], [18, 2.4, 0.3], WALL),
-                    wall_group("Left", [-9.0, 1.2, 11], [0.3, 2.4, 10], WALL)]),
+             hiding=[hiding_wall("ToArea3", 3, [9.0, 0.65, 11], [0.3, 1.3, 10])],
+             walls=[wall_group("Back", [0, 0.65, 16.0], [18, 1.3, 0.3], WALL),
+                    wall_group("Left", [-9.0, 0.65, 11], [0.3, 1.3, 10], WALL)]),
         area("Area3", "Area3", [7.6, 0, -1.5],
              floors=[floor_looks("Floor", [14, -0.1, 5], [10, 0.2, 22], [FLOOR_ANNEX, [0.78, 0.90, 0.84, 1], [0.76, 0.92, 0.84, 1]])],
              hiding=[],
-             walls=[wall_group("Right", [19.0, 1.2, 5], [0.3, 2.4, 22], WALL),
-                    wall_group("Back", [14, 1.2, 16.0], [10, 2.4, 0.3], WALL),
-                    wall_group("Front", [14, 1.2, -6.0], [10, 2.4, 0.3], WALL)]),
+             walls=[wall_group("Right", [19.0, 0.65, 5], [0.3, 1.3, 22], WALL),
+                    wall_group("Back", [14, 0.65, 16.0], [10, 1.3, 0.3], WALL),
+                    wall_group("Front", [14, 0.65, -6.0], [10, 1.3, 0.3], WALL)]),
     ]
     rooms = [
         room("Room0", "Room", "Room0", [-6.8, 0, -2.6], 270),
@@ -365,7 +365,8 @@ def main():
          "Receptionist": "./Looks/Staff"}], children=[
         looks_pools,
         obj("Guests"),
-        obj("Sun", rotation=[50, 30, 0], components=[]),
+        obj("Sun", rotation=[55, 35, 0], components=[{"type": "Light", "color": [1, 0.96, 0.88], "intensity": 1.0,
+                                                        "ambientColor": [0.48, 0.46, 0.50]}]),
         obj("Points", children=[obj("Spawn", position=[0, 0, -13.5]), obj("Remove", position=[1.2, 0, -14.5])]),
         obj("Street", children=[
             obj("Walk", position=[0, -0.1, -11], components=[shape("box", [5, 0.2, 10], FLOOR_STREET, nav="walkable", shadow=False)]),

@@ -119,6 +119,14 @@ void Joystick::ShowGraphics(bool visible) {
     if (_handle) _handle->SetActive(shown);
 }
 
+void Joystick::Update() {
+    Engine::Scene::World* world = GetWorld();
+    if (!world || !world->GetRuntime()) return;
+    const auto& stick = world->GetRuntime()->GetVirtualStick();
+    // Only while keys are held, so a stick set by hand (tests, tools) is not overwritten.
+    if (stick.active || _keyboardTouched) SetKeyboardStick(stick.x, stick.y, stick.active);
+}
+
 void Joystick::SetKeyboardStick(float x, float y, bool active) {
     if (!IsActiveAndEnabled()) {
         _keyboardTouched = false;

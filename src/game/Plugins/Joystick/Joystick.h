@@ -22,7 +22,10 @@ class Joystick : public Core::Observer::BehaviourComponent,
                  public Engine::UI::IDragHandler,
                  public Engine::UI::IPointerUpHandler {
 public:
+    Joystick() { WantUpdates(kUpdate); }
     static void Register(Engine::Scene::ComponentRegistry& registry);
+    // Takes the keyboard's direction from the window front end each frame.
+    void Update() override;
 
     // Raised on every press on the touch area, whichever finger it is.
     Core::Observer::OneListener<> ON_FIRST_TOUCH;
