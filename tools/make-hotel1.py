@@ -328,7 +328,7 @@ def main():
              walls=[wall_group("FrontL", [-5.5, 0.65, -6.0], [7, 1.3, 0.3], WALL),
                     wall_group("FrontR", [5.5, 0.65, -6.0], [7, 1.3, 0.3], WALL),
                     wall_group("Left", [-9.0, 0.65, 0], [0.3, 1.3, 12], WALL)]),
-        area("Area2", "Area2", [0, 0, 4.6],
+        area("Area2", "Area2", [4.0, 0, 4.8],
              floors=[floor_looks("Floor", [0, -0.1, 11], [18, 0.2, 10], [FLOOR_WING, [0.88, 0.80, 0.92, 1], [0.90, 0.82, 0.94, 1]])],
              hiding=[hiding_wall("ToArea3", 3, [9.0, 0.65, 11], [0.3, 1.3, 10])],
              walls=[wall_group("Back", [0, 0.65, 16.0], [18, 1.3, 0.3], WALL),

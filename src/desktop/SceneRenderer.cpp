@@ -191,7 +191,9 @@ void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& frameb
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
-    shapesDrawn_ = DrawView(MakeView(main, framebufferSize), lighting, scene);
+    const View windowView = MakeView(main, framebufferSize);
+    windowViewProjection_ = windowView.projection * windowView.view;
+    shapesDrawn_ = DrawView(windowView, lighting, scene);
 }
 
 int SceneRenderer::DrawView(const View& view, const Lighting& lighting, const Gathered& scene) {

@@ -44,6 +44,8 @@ public:
     unsigned TargetTexture(const std::string& name) const;
     // Shapes drawn to the window in the last Render.
     int ShapesDrawn() const { return shapesDrawn_; }
+    // Projection times view of the window's picture in the last Render (labels in the world use it).
+    const glm::mat4& WindowViewProjection() const { return windowViewProjection_; }
 
 private:
     struct View {
@@ -75,6 +77,7 @@ private:
     std::map<int, std::unique_ptr<GlMesh>> capsules_;  // by height in twentieths of the width
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets_;
     int shapesDrawn_ = 0;
+    glm::mat4 windowViewProjection_{1.0f};
 };
 
 }  // namespace Desktop

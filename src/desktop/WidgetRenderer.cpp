@@ -14,6 +14,7 @@
 #include "desktop/SpriteIcons.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/World.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
@@ -181,6 +182,11 @@ void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& 
     Frame frame;
     frame.list = ImGui::GetBackgroundDrawList();
     frame.scene = &scene;
+    frame.scale = toWindow;
+    for (const auto& loaded : events.World().Scenes()) {
+        for (const auto& root : loaded->RootObjects())
+            DrawWorldLabels(*root, scene.WindowViewProjection(), windowSize, frame);
+    }
     auto canvases = events.RootCanvases();
     // The list has the top canvas first; paint from the bottom up.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -296,15 +302,37 @@ void WidgetRenderer::DrawRawImage(const Engine::UI::RawImage& image, const glm::
                         1.5f);
 }
 
+void WidgetRenderer::DrawWorldLabels(const Engine::Scene::GameObject& object, const glm::mat4& viewProjection,
+                                     const glm::vec2& windowSize, const Frame& frame) {
+    if (!object.ActiveSelf()) return;
+    // Canvas trees are drawn by their canvas.
+    if (object.GetComponent<Engine::UI::RectTransform>()) return;
+    if (const auto* text = object.GetComponent<Text>(); text && text->Enabled() && !text->GetText().empty()) {
+        const glm::vec4 clip = viewProjection * glm::vec4(object.GetTransform().Position(), 1.0f);
+        if (clip.w > 0.0f) {
+            const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
+            const glm::vec2 at{(ndc.x * 0.5f + 0.5f) * windowSize.x, (0.5f - ndc.y * 0.5f) * windowSize.y};
+            // Sign sizes are written for a 1080-wide phone; scale them to the window.
+            const float pixels = text->FontSize() * windowSize.x / 1080.0f * 1.6f;
+            const glm::vec2 size{pixels * 9.0f, pixels * 1.3f};
+            DrawTextIn(*text, at - size * 0.5f, size, pixels, glm::vec4(1.0f), frame);
+        }
+    }
+    for (const auto& child : object.Children()) DrawWorldLabels(*child, viewProjection, windowSize, frame);
+}
+
 void WidgetRenderer::DrawText(const Text& text, const glm::vec4& tint, const Frame& frame) {
     if (text.GetText().empty()) return;
     const auto* rt = text.Owner().GetComponent<Engine::UI::RectTransform>();
     const Engine::UI::UIRect r = rt->DrawnRect();
-    const glm::vec2 min = r.Min() * frame.scale;
-    const glm::vec2 size = r.Size() * frame.scale;
     // The text scales with its widget (a pressed button shrinks its label too).
     const float widgetScale = r.width > 0.0f && rt->Rect().width > 0.0f ? r.width / rt->Rect().width : 1.0f;
-    const float pixels = text.FontSize() * frame.scale * widgetScale;
+    DrawTextIn(text, r.Min() * frame.scale, r.Size() * frame.scale, text.FontSize() * frame.scale * widgetScale, tint,
+               frame);
+}
+
+void WidgetRenderer::DrawTextIn(const Text& text, const glm::vec2& min, const glm::vec2& size, float pixels,
+                                const glm::vec4& tint, const Frame& frame) {
     if (pixels < 1.0f) return;
     ImFont* font = FontFor(pixels);
     ++widgetsDrawn_;

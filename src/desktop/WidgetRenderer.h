@@ -55,6 +55,13 @@ private:
     void DrawImage(const Engine::UI::Image& image, const glm::vec4& tint, const Frame& frame);
     void DrawRawImage(const Engine::UI::RawImage& image, const glm::vec4& tint, const Frame& frame);
     void DrawText(const Engine::UI::Text& text, const glm::vec4& tint, const Frame& frame);
+    // Lays the text's runs into a box (ImGui coordinates) at a font size in pixels.
+    void DrawTextIn(const Engine::UI::Text& text, const glm::vec2& min, const glm::vec2& size, float pixels,
+                    const glm::vec4& tint, const Frame& frame);
+    // Texts placed in the world (signs over places) rather than on a canvas: drawn where their
+    // object appears on screen, on a soft dark pill so they read over any floor.
+    void DrawWorldLabels(const Engine::Scene::GameObject& object, const glm::mat4& viewProjection,
+                         const glm::vec2& windowSize, const Frame& frame);
     ImFont* FontFor(float pixels) const;
 
     std::vector<std::pair<float, ImFont*>> fonts_;  // by size, smallest first

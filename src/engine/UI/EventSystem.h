@@ -37,6 +37,7 @@ class Canvas;
 class EventSystem {
 public:
     explicit EventSystem(Scene::World& world);
+    Scene::World& World() const { return world_; }
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
