@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../../Level/Entity/EntityFixture.h"
 #include "engine/Core/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Scene/ComponentRegistry.h"
+#include "game/ComponentTypes.h"
 #include "game/GameStartBehaviour.h"
 #include "game/Level/Entity/Area/States/AreaInitializeState.h"
 #include "game/Level/Entity/Room/States/RoomAvailableState.h"
@@ -226,6 +229,7 @@ TEST(RoomUpgradeHudEntrySceneTest, AnUpgradeInTheShippedHotelOpensTheSheetAndAPi
         std::filesystem::temp_directory_path() / ("bellhop-upgrade-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     const int errors = Engine::Core::Log::ErrorCount();
+    RegisterComponentTypes(Engine::Scene::ComponentRegistry::Instance());
     {
         Engine::Runtime::Options options;
         options.assetsDir = BELLHOP_ASSETS_DIR;
