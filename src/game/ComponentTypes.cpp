@@ -22,10 +22,6 @@
 #include "game/Level/Core/ItemUtilityView.h"
 #include "game/Level/Core/ItemView.h"
 #include "game/Level/Core/LevelView.h"
-#include "game/UI/ButtonAnimation.h"
-#include "game/UI/FillBarView.h"
-#include "game/Level/Units/UnitLookStart.h"
-#include "game/Plugins/Joystick/Joystick.h"
 #include "game/Level/Core/PlaceView.h"
 #include "game/Level/Core/PlaceWithCashPileView.h"
 #include "game/Level/Core/PlaceWithItemsAimView.h"
@@ -45,15 +41,22 @@
 #include "game/Level/Entity/Utility/UtilityView.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Units/UnitLookStart.h"
+#include "game/Level/Units/UnitStaffView.h"
+#include "game/Level/Units/UnitView.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModuleView.h"
+#include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Modules/UINotificationModule/UINotificationModuleView.h"
+#include "game/Modules/UINotificationModule/UINotificationView.h"
+#include "game/Modules/UISpritesModule/SpriteView.h"
+#include "game/Modules/UISpritesModule/UISpritesModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/ButtonAnimation.h"
 #include "game/UI/FillBarView.h"
-#include "game/Level/Units/UnitStaffView.h"
-#include "game/Level/Units/UnitView.h"
-#include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/UI/GameView.h"
+#include "game/UI/Hud/GamePlayHudView.h"
+#include "game/UI/Hud/HealthBarView.h"
+#include "game/UI/Hud/LevelUpHudView.h"
 #include "game/UI/PelkScaleAnim.h"
 #include "game/UI/ScrollView.h"
 
@@ -98,6 +101,17 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Level::Units::UnitStaffView::Register(registry);
 }
 
+// The screen views and the modules' widgets of the screen canvas.
+void RegisterScreens(Engine::Scene::ComponentRegistry& registry) {
+    UI::Hud::GamePlayHudView::Register(registry);
+    UI::Hud::LevelUpHudView::Register(registry);
+    UI::Hud::HealthBarView::Register(registry);
+    Modules::UISpritesModule::SpriteView::Register(registry);
+    Modules::UISpritesModule::UISpritesModuleView::Register(registry);
+    Modules::UINotificationModule::UINotificationView::Register(registry);
+    Modules::UINotificationModule::UINotificationModuleView::Register(registry);
+}
+
 }  // namespace
 
 void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
@@ -121,6 +135,7 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Level::Cash::CashView::Register(registry);
     Level::Cash::CashPileView::Register(registry);
     Modules::CashModule::CashModuleView::Register(registry);
+    RegisterScreens(registry);
 }
 
 }  // namespace Game

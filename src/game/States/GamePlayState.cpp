@@ -7,13 +7,18 @@
 #include "game/Level/Player/PlayerModel.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Player/States/PlayerIdleState.h"
+#include "game/Logger/Log.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
-#include "game/Logger/Log.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Modules/UINotificationModule/UINotificationModule.h"
+#include "game/Modules/UINotificationModule/UINotificationModuleView.h"
+#include "game/Modules/UISpritesModule/UISpritesModule.h"
+#include "game/Modules/UISpritesModule/UISpritesModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
+#include "game/UI/Hud/GamePlayHudMediator.h"
 
 namespace Game::States {
 
@@ -56,6 +61,7 @@ void GamePlayState::Initialize() {
     // The areas have shown or hidden their floors and walls by now.
     _runtime->GetNavigation().RequestRebake();
     _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
+    _hudManager->ShowAdditional<UI::Hud::GamePlayHudMediator>();
     auto& joystick = Required<Controls::Joystick>(_gameView->_joystick, "joystick");
     joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
     joystick.SetEnabled(true);
@@ -80,12 +86,17 @@ void GamePlayState::InitLevelModules() {
     Engine::Scene::GameObject& level = _levelView->Owner();
     // A hotel still being built may have no reception yet: it is played without guests.
     if (level.GetComponent<Modules::ReceptionModule::ReceptionModuleView>())
-        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(level);
+        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(
+            level);
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
     // The entity, toilet and supply modules come first: the cash module looks for their places.
     AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
+    AddModule<Modules::UISpritesModule::UISpritesModule, Modules::UISpritesModule::UISpritesModuleView>(
+        _gameView->Owner());
+    AddModule<Modules::UINotificationModule::UINotificationModule,
+              Modules::UINotificationModule::UINotificationModuleView>(_gameView->Owner());
 }
 
 void GamePlayState::OnAreaPurchased(Level::Entity::Area::AreaController*) {
@@ -105,6 +116,7 @@ void GamePlayState::Dispose() {
         camera->SetEnabled(false);
     if (_gameManager) _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
     DisposeLevelModules();
+    if (_hudManager) _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
     if (auto* joystick =
             _gameView->_joystick ? _gameView->_joystick->GetComponent<Controls::Joystick>() : nullptr)
         joystick->SetEnabled(false);
