@@ -7,10 +7,10 @@
 #include "game/Level/Player/PlayerModel.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Player/States/PlayerIdleState.h"
-#include "game/Logger/Log.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
+#include "game/Logger/Log.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/Modules/UINotificationModule/UINotificationModule.h"
@@ -86,8 +86,7 @@ void GamePlayState::InitLevelModules() {
     Engine::Scene::GameObject& level = _levelView->Owner();
     // A hotel still being built may have no reception yet: it is played without guests.
     if (level.GetComponent<Modules::ReceptionModule::ReceptionModuleView>())
-        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(
-            level);
+        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(level);
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
