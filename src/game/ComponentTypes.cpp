@@ -59,6 +59,13 @@
 #include "game/UI/Hud/RoomSlotView.h"
 #include "game/UI/Hud/RoomUpgradeHudView.h"
 #include "game/UI/PelkScaleAnim.h"
+#include "game/Modules/UINotificationModule/UINotificationModuleView.h"
+#include "game/Modules/UINotificationModule/UINotificationView.h"
+#include "game/Modules/UISpritesModule/SpriteView.h"
+#include "game/Modules/UISpritesModule/UISpritesModuleView.h"
+#include "game/UI/Hud/GamePlayHudView.h"
+#include "game/UI/Hud/HealthBarView.h"
+#include "game/UI/Hud/LevelUpHudView.h"
 #include "game/UI/ScrollView.h"
 
 namespace Game {
@@ -102,6 +109,17 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Level::Units::UnitStaffView::Register(registry);
 }
 
+// The screen views and the modules' widgets of the screen canvas.
+void RegisterScreens(Engine::Scene::ComponentRegistry& registry) {
+    UI::Hud::GamePlayHudView::Register(registry);
+    UI::Hud::LevelUpHudView::Register(registry);
+    UI::Hud::HealthBarView::Register(registry);
+    Modules::UISpritesModule::SpriteView::Register(registry);
+    Modules::UISpritesModule::UISpritesModuleView::Register(registry);
+    Modules::UINotificationModule::UINotificationView::Register(registry);
+    Modules::UINotificationModule::UINotificationModuleView::Register(registry);
+}
+
 }  // namespace
 
 void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
@@ -129,6 +147,7 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Level::Cash::CashView::Register(registry);
     Level::Cash::CashPileView::Register(registry);
     Modules::CashModule::CashModuleView::Register(registry);
+    RegisterScreens(registry);
 }
 
 }  // namespace Game
