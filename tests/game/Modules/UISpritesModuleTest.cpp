@@ -126,6 +126,20 @@ TEST_F(UISpritesModuleTest, LeavingTheHotelMidFlightGrantsThePointsStillInTheAir
     EXPECT_EQ(Stored().LoadProgress(), 33);
 }
 
+TEST_F(UISpritesModuleTest, QuittingMidFlightKeepsThePoints) {
+    Start(1, 28);
+    Manager().FireAddGameProgress({0.0f, 0.0f, 0.0f}, 4);
+    Manager().FireNotificationNeedLvl({0.0f, 0.0f, 0.0f}, 2);
+    RunSeconds(0.5f);
+    runtime_.reset();  // the application quits: the world is torn down with the hotel in play
+
+    Engine::Store::KeyValueStore store;
+    store.Open(root_ / "data" / "bellhop.sqlite");
+    EXPECT_EQ(store.GetInt("HotelProgress1"), 32);
+    EXPECT_EQ(store.GetInt("HotelLvl1"), 2);
+    EXPECT_NE(store.GetString("model").find("\"Cash\":100"), std::string::npos) << store.GetString("model");
+}
+
 TEST_F(UISpritesModuleTest, IconPopsOutThenFliesToTheBarsProgressIcon) {
     Start(1, 0);
     auto* icon = Pool().Get<SpriteView>();
