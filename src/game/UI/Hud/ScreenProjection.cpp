@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Canvas.h"
@@ -31,6 +32,11 @@ glm::vec2 ScreenProjection::WorldToCanvas(const GameView& gameView, const glm::v
                     : nullptr;
     Engine::Scene::GameObject* camera = rig ? rig->Camera() : nullptr;
     if (!camera) return size * 0.5f;
+    // The camera component draws the picture: the same projection puts the icons on it.
+    if (const auto* lens = camera->GetComponent<Engine::Render::Camera>()) {
+        const glm::vec3 point = lens->WorldToScreenPoint(world, size);
+        return point.z > 0.0f ? glm::vec2(point) : size * 0.5f;
+    }
     return WorldToCanvas(camera->GetTransform(), world, size);
 }
 
