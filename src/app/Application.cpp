@@ -164,8 +164,13 @@ int Application::Run() {
         std::cout << "bellhop: " << report["frames"] << " frames, " << report["game_seconds"].get<double>()
                   << " game seconds, state " << report.value("state", std::string("none")) << "\n";
     }
-    // The store is flushed and closed before the window goes.
-    runtime.Shutdown();
+    // The game is torn down and the store flushed and closed before the window goes.
+    try {
+        runtime.Shutdown();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+        if (status == 0) status = 1;
+    }
     window.reset();
     if (!options_.reportFile.empty() && !WriteReport(options_.reportFile, report) && status == 0) status = 1;
     return status;

@@ -79,6 +79,11 @@ void Runtime::RunFrame() {
 }
 
 void Runtime::Shutdown() {
+    // The game saves while it is torn down (a panel's reward, points still in flight): every scene
+    // goes first, oldest first, and the store is closed last.
+    if (world_) {
+        while (!world_->Scenes().empty()) world_->RemoveScene(*world_->Scenes().front());
+    }
     if (store_ && store_->IsOpen()) store_->Close();
 }
 

@@ -83,7 +83,7 @@ public:
 
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
-    // Flushes and closes the store; the world is torn down with the runtime.
+    // Tears every scene down, then flushes and closes the store. Safe to call twice.
     void Shutdown();
 
 private:
