@@ -1,10 +1,13 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "desktop/FrontEnd.h"
 #include "engine/Core/Log.h"
 #include "engine/Runtime.h"
 #include "game/ComponentTypes.h"
@@ -16,8 +19,7 @@ namespace {
 
 using Engine::Core::Log;
 
-// Without a window the game plays this long so that the command still shows the game at work.
-constexpr std::uint64_t kNoWindowFrames = 3600;
+constexpr std::uint64_t kProgressEvery = 600;
 
 bool WriteReport(const std::filesystem::path& file, const nlohmann::json& report) {
     std::ofstream out(file);
@@ -28,6 +30,13 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::json& report
         return false;
     }
     return true;
+}
+
+double Percentile(std::vector<float> values, double fraction) {
+    if (values.empty()) return 0.0;
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
 }
 
 }  // namespace
@@ -44,6 +53,14 @@ int Application::PrintPrefs() {
     return 0;
 }
 
+void Application::PrintProgress(Engine::Runtime& runtime) {
+    nlohmann::json state;
+    Game::GameReport::Fill(runtime, state);
+    const double seconds = static_cast<double>(runtime.GetClock().TickCountMs()) / 1000.0;
+    std::cout << "bellhop: frame " << runtime.FrameCount() << ", " << seconds << " game seconds, state "
+              << state.value("state", std::string("none")) << std::endl;
+}
+
 int Application::Run() {
     Log::SetQuiet(options_.quiet);
     if (!options_.logFile.empty() && !Log::OpenFile(options_.logFile.string())) return 2;
@@ -55,7 +72,8 @@ int Application::Run() {
     runtimeOptions.assetsDir = options_.assetsDir;
     runtimeOptions.dataDir = options_.dataDir;
     runtimeOptions.seed = options_.seed;
-    runtimeOptions.virtualClock = true;
+    // Headless runs are repeatable on a virtual clock; the window plays in real time.
+    runtimeOptions.virtualClock = options_.headless;
     Engine::Runtime runtime(runtimeOptions);
 
     // Every asset is checked before the save is touched, so a broken file never costs progress.
@@ -70,11 +88,21 @@ int Application::Run() {
         return 2;
     }
 
-    std::uint64_t frameLimit = options_.frames;
+    const std::uint64_t frameLimit = options_.frames;
+    // The window comes before the save: without a display nothing is touched.
+    std::unique_ptr<Desktop::FrontEnd> window;
     if (!options_.headless) {
-        std::cout << "bellhop: the window is not built yet; playing headless for " << kNoWindowFrames / 60
-                  << " game seconds\n";
-        if (frameLimit == 0) frameLimit = kNoWindowFrames;
+        Desktop::FrontEnd::Options windowOptions;
+        windowOptions.width = options_.windowWidth;
+        windowOptions.height = options_.windowHeight;
+        windowOptions.finishFrames = options_.timing;
+        try {
+            window = std::make_unique<Desktop::FrontEnd>(runtime, windowOptions);
+        } catch (const std::exception& e) {
+            // Desktop::WindowError for a missing display or GL 3.3, anything else from the driver.
+            std::cerr << "bellhop: cannot open a window: " << e.what() << "; use --headless\n";
+            return 2;
+        }
     }
 
     try {
@@ -85,12 +113,28 @@ int Application::Run() {
     }
 
     const auto wallStart = std::chrono::steady_clock::now();
+    double firstFrameMs = 0.0;
     int status = 0;
     try {
         runtime.LoadEntryScene();
         while (!runtime.QuitRequested() && (frameLimit == 0 || runtime.FrameCount() < frameLimit)) {
+            // A closed window ends the run between two frames.
+            if (window && !window->PumpEvents()) break;
             runtime.RunFrame();
+            if (window) {
+                window->Present();
+                if (window->FramesShown() == 1) {
+                    firstFrameMs = std::chrono::duration<double, std::milli>(
+                                       std::chrono::steady_clock::now() - options_.started)
+                                       .count();
+                    Log::Info("first frame shown after " + std::to_string(static_cast<int>(firstFrameMs)) +
+                              " ms");
+                }
+            }
+            if (options_.progress && runtime.FrameCount() % kProgressEvery == 0) PrintProgress(runtime);
         }
+        if (window && !options_.screenshotFile.empty() && !window->SaveScreenshot(options_.screenshotFile))
+            status = 1;
     } catch (const Engine::Scene::SceneLoadError& e) {
         Log::Error(e.what());
         status = 2;
@@ -105,6 +149,13 @@ int Application::Run() {
     report["frames"] = runtime.FrameCount();
     report["game_seconds"] = runtime.GetVirtualClock() ? runtime.GetVirtualClock()->Seconds() : wallSeconds;
     report["wall_seconds"] = wallSeconds;
+    report["pointer_events"] = runtime.GetInput().PointerDownCount();
+    if (window) {
+        report["window"] = {{"width", options_.windowWidth}, {"height", options_.windowHeight}};
+        report["first_frame_ms"] = firstFrameMs;
+        report["frame_ms_median"] = Percentile(window->FrameTimes(), 0.5);
+        report["frame_ms_p95"] = Percentile(window->FrameTimes(), 0.95);
+    }
     Game::GameReport::Fill(runtime, report);
     report["errors"] = Log::ErrorCount();
     report["warnings"] = Log::WarningCount();
@@ -113,7 +164,9 @@ int Application::Run() {
         std::cout << "bellhop: " << report["frames"] << " frames, " << report["game_seconds"].get<double>()
                   << " game seconds, state " << report.value("state", std::string("none")) << "\n";
     }
+    // The store is flushed and closed before the window goes.
     runtime.Shutdown();
+    window.reset();
     if (!options_.reportFile.empty() && !WriteReport(options_.reportFile, report) && status == 0) status = 1;
     return status;
 }

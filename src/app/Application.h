@@ -2,6 +2,10 @@
 
 #include "app/Options.h"
 
+namespace Engine {
+class Runtime;
+}
+
 namespace App {
 
 // One run of the program: checks the assets, opens the save, loads the entry scene and runs the
@@ -13,6 +17,7 @@ public:
 
 private:
     int PrintPrefs();
+    static void PrintProgress(Engine::Runtime& runtime);
     Options options_;
 };
 

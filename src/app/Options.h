@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,11 +20,24 @@ struct Options {
     bool printPrefs = false;
     bool validate = false;
     bool quiet = false;
+    // The window's size, --window WxH.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Written from the last frame at exit; window runs only.
+    std::filesystem::path screenshotFile;
+    // A progress line every 600 frames.
+    bool progress = false;
+    // Finish each frame's drawing before timing it (for measuring).
+    bool timing = false;
+    // When the process started, for the time to the first frame.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
     // Parses argv; answers an exit status when the program should stop at once (help, bad usage).
     static std::optional<int> Parse(int argc, char** argv, Options& out);
     // $XDG_DATA_HOME/bellhop, else ~/.local/share/bellhop.
     static std::filesystem::path DefaultDataDir();
+    // Reads "WxH" (for example 540x960); false when malformed or out of range.
+    static bool ParseWindowSize(const std::string& text, int& width, int& height);
 };
 
 }  // namespace App

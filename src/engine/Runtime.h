@@ -16,6 +16,7 @@
 #include "engine/Time/Clock.h"
 #include "engine/Tween/TweenRunner.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/UI/VirtualStick.h"
 
 namespace Engine {
 
@@ -56,6 +57,8 @@ public:
     Tween::TweenRunner& GetTweens() { return *tweens_; }
     UI::EventSystem& GetInput() { return *input_; }
     Navigation::NavigationSystem& GetNavigation() { return *navigation_; }
+    // The keyboard's walking direction, written by the window front end before each frame.
+    UI::VirtualStick& GetVirtualStick() { return virtualStick_; }
     // Seconds since the previous frame on the run's clock (0 in the first frame).
     float FrameDeltaSeconds() const { return frameDelta_; }
 
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<Store::KeyValueStore> store_;
     std::unique_ptr<Tween::TweenRunner> tweens_;
     std::unique_ptr<UI::EventSystem> input_;
+    UI::VirtualStick virtualStick_;
     Core::Random random_;
     Core::Device device_;
     std::uint64_t frames_ = 0;

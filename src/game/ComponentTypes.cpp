@@ -2,6 +2,8 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
@@ -105,6 +107,8 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::Render::MeshShape::Register(registry);
     Engine::Navigation::NavAgent::Register(registry);
     Engine::Animation::Animator::Register(registry);
+    Engine::Render::Camera::Register(registry);
+    Engine::Render::Light::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);

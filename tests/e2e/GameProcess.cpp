@@ -1,10 +1,11 @@
 #include "GameProcess.h"
 
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <sys/wait.h>
 
 namespace E2e {
 
@@ -23,19 +24,32 @@ namespace {
 std::string Quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
     }
     return q + "'";
 }
 }  // namespace
 
-GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
+GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                const std::vector<std::string>& environment) {
     const auto reportFile = workDir / "report.json";
     std::filesystem::remove(reportFile);
-    std::string command = Quote(BELLHOP_BINARY);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " --report " + Quote(reportFile.string()) + " 2>&1";
+    std::string command;
+    if (!environment.empty()) {
+        // env takes its removals before its assignments.
+        std::string unset, set;
+        for (const auto& e : environment) {
+            std::string& list = e.find('=') == std::string::npos ? unset.append(" -u ") : set.append(" ");
+            list.append(Quote(e));
+        }
+        command.append("env").append(unset).append(set).append(" ");
+    }
+    command += Quote(BELLHOP_BINARY);
+    for (const auto& a : args) command.append(" ").append(Quote(a));
+    command.append(" --report ").append(Quote(reportFile.string())).append(" 2>&1");
 
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -51,6 +65,17 @@ GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::pat
         }
     }
     return run;
+}
+
+int RunCommand(const std::string& command, std::string* output) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    std::array<char, 4096> buffer{};
+    std::string text;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    if (output) *output = text;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 std::filesystem::path CopyAssets(const std::filesystem::path& into) {

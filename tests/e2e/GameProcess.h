@@ -25,7 +25,11 @@ private:
     std::filesystem::path path_;
 };
 
-GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir);
+// `environment` entries are "NAME=VALUE" to set a variable for the game, or "NAME" to remove it.
+GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                const std::vector<std::string>& environment = {});
+// Runs a shell command, answering its exit status and (in `output`) what it printed on stdout.
+int RunCommand(const std::string& command, std::string* output = nullptr);
 // A copy of the shipped assets that a test may break.
 std::filesystem::path CopyAssets(const std::filesystem::path& into);
 

@@ -172,6 +172,7 @@ PointerEventData EventSystem::MakeEvent(const PointerState& state, const glm::ve
 }
 
 void EventSystem::PointerDown(int pointerId, const glm::vec2& screenPosition) {
+    ++pointerDownCount_;
     LayoutCanvases();
     if (Find(pointerId)) Release(pointerId, Find(pointerId)->touch.position);  // its release was missed
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     void PointerDown(int pointerId, const glm::vec2& screenPosition);
     void PointerMove(int pointerId, const glm::vec2& screenPosition);
     void PointerUp(int pointerId, const glm::vec2& screenPosition);
+    // How many pointer presses arrived since the event system was made.
+    std::uint64_t PointerDownCount() const { return pointerDownCount_; }
 
     // The object of the topmost raycast-target graphic under a screen point, if any.
     Scene::GameObject* Raycast(const glm::vec2& screenPosition) const;
@@ -108,6 +111,7 @@ private:
     std::vector<int> keysHeld_;
     std::vector<int> keysDownThisFrame_;
     Scene::GameObject* selected_ = nullptr;
+    std::uint64_t pointerDownCount_ = 0;
 };
 
 }  // namespace Engine::UI

@@ -1,0 +1,100 @@
+#include "desktop/FrontEnd.h"
+
+#include <SDL.h>
+
+#include "desktop/Gl.h"
+#include "desktop/InputRouter.h"
+#include "desktop/SceneRenderer.h"
+#include "desktop/Screenshot.h"
+#include "desktop/WidgetRenderer.h"
+#include "desktop/Window.h"
+#include "desktop/WindowError.h"
+#include "engine/Runtime.h"
+
+namespace Desktop {
+
+namespace {
+constexpr std::size_t kKeptFrameTimes = 10000;
+}
+
+FrontEnd::FrontEnd(Engine::Runtime& runtime, const Options& options) : runtime_(runtime), options_(options) {
+    window_ = std::make_unique<Window>(options.title, options.width, options.height);
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major * 10 + minor < 33) {
+        throw WindowError(std::string("OpenGL 3.3 is needed, the driver gives ") +
+                          (version ? version : "none"));
+    }
+    scene_ = std::make_unique<SceneRenderer>();
+    widgets_ = std::make_unique<WidgetRenderer>(window_->Handle(), window_->GlContext());
+    input_ = std::make_unique<InputRouter>(runtime_.GetInput());
+    frameTimes_.reserve(kKeptFrameTimes);
+}
+
+FrontEnd::~FrontEnd() {
+    // ImGui and the GL objects go before the context they live in.
+    widgets_.reset();
+    scene_.reset();
+    window_.reset();
+}
+
+bool FrontEnd::PumpEvents() {
+    frameStart_ = SDL_GetPerformanceCounter();
+    if (closed_) return false;
+    Engine::Core::Device& device = runtime_.GetDevice();
+    const glm::vec2 windowSize = window_->Size();
+    const glm::ivec2 pixels = window_->DrawableSize();
+    runtime_.GetInput().SetScreenSize(pixels);
+    device.SetScreenSize(pixels.x, pixels.y);
+    device.SetOrientation(pixels.y >= pixels.x ? Engine::Core::ScreenOrientation::Portrait
+                                               : Engine::Core::ScreenOrientation::Landscape);
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            // Closing happens between frames, so the game never stops halfway through one.
+            closed_ = true;
+            device.ReportQuit();
+            break;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) device.ReportFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) device.ReportFocus(false);
+            continue;
+        }
+        input_->Handle(event, windowSize);
+    }
+    runtime_.GetVirtualStick() = input_->Stick();
+    return !closed_;
+}
+
+void FrontEnd::Draw() {
+    const glm::ivec2 pixels = window_->DrawableSize();
+    scene_->Render(runtime_.GetWorld(), pixels);
+    widgets_->Draw(runtime_.GetInput(), *scene_, pixels, window_->Size());
+}
+
+void FrontEnd::Present() {
+    Draw();
+    if (options_.finishFrames) glFinish();
+    window_->Swap();
+    if (options_.finishFrames) glFinish();
+    ++framesShown_;
+    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    if (frameTimes_.size() < kKeptFrameTimes)
+        frameTimes_.push_back(static_cast<float>(ms));
+    else
+        frameTimes_[nextTime_++ % kKeptFrameTimes] = static_cast<float>(ms);
+    window_->PaceFrame(runtime_.TargetFrameRate());
+}
+
+bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {
+    Draw();
+    glFinish();
+    return Screenshot::Capture(window_->DrawableSize()).WritePng(file);
+}
+
+}  // namespace Desktop

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Desktop {
+
+class InputRouter;
+class SceneRenderer;
+class WidgetRenderer;
+class Window;
+
+// The game in a window: SDL events in, the scene and the screen widgets out, at the runtime's
+// target frame rate. The frame loop is the caller's: PumpEvents, Runtime::RunFrame, Present.
+class FrontEnd {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::string title = "Bellhop";
+        // Wait for the GPU before a frame's time is taken (measuring only: it stalls the pipeline).
+        bool finishFrames = false;
+    };
+
+    // Opens the window; throws WindowError with the reason when there is no display or no
+    // OpenGL 3.3 context.
+    FrontEnd(Engine::Runtime& runtime, const Options& options);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // Hands the window's events to the game and tells it the screen size and the keyboard's stick.
+    // Answers false once the window has been closed; the device's quit notice has then gone out.
+    bool PumpEvents();
+    // Draws what the frame left (scene, then widgets), shows it and waits out the rest of the frame.
+    void Present();
+    // Draws the current state once more and writes it as a PNG of the window's size.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    std::uint64_t FramesShown() const { return framesShown_; }
+    // Milliseconds of work per frame (events, the game's frame and drawing, not the wait), the
+    // latest frames only.
+    const std::vector<float>& FrameTimes() const { return frameTimes_; }
+
+private:
+    void Draw();
+
+    Engine::Runtime& runtime_;
+    Options options_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<WidgetRenderer> widgets_;
+    std::unique_ptr<InputRouter> input_;
+    std::uint64_t framesShown_ = 0;
+    std::uint64_t frameStart_ = 0;
+    std::vector<float> frameTimes_;
+    std::size_t nextTime_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace Desktop

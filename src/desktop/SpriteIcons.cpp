@@ -1,0 +1,70 @@
+#include "desktop/SpriteIcons.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Desktop {
+
+namespace {
+
+ImU32 Rgba(int r, int g, int b, float alpha) {
+    return IM_COL32(r, g, b, static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
+
+void Banknote(ImDrawList& list, ImVec2 c, float s, float alpha) {
+    const ImVec2 half{s * 0.48f, s * 0.30f};
+    const ImVec2 min{c.x - half.x, c.y - half.y}, max{c.x + half.x, c.y + half.y};
+    list.AddRectFilled(min, max, Rgba(76, 175, 80, alpha), s * 0.08f);
+    list.AddRect(min, max, Rgba(46, 125, 50, alpha), s * 0.08f, 0, std::max(1.0f, s * 0.06f));
+    const ImVec2 inset{s * 0.09f, s * 0.09f};
+    list.AddRect({min.x + inset.x, min.y + inset.y}, {max.x - inset.x, max.y - inset.y},
+                 Rgba(165, 214, 167, alpha), s * 0.04f, 0, std::max(1.0f, s * 0.03f));
+    list.AddCircleFilled(c, s * 0.13f, Rgba(200, 230, 201, alpha), 16);
+    list.AddCircle(c, s * 0.13f, Rgba(46, 125, 50, alpha), 16, std::max(1.0f, s * 0.04f));
+}
+
+void PlayBadge(ImDrawList& list, ImVec2 c, float s, float alpha) {
+    const ImVec2 min{c.x - s * 0.45f, c.y - s * 0.36f}, max{c.x + s * 0.45f, c.y + s * 0.36f};
+    list.AddRectFilled(min, max, Rgba(239, 108, 0, alpha), s * 0.16f);
+    list.AddRect(min, max, Rgba(191, 54, 12, alpha), s * 0.16f, 0, std::max(1.0f, s * 0.05f));
+    const float t = s * 0.18f;
+    list.AddTriangleFilled({c.x - t * 0.8f, c.y - t}, {c.x - t * 0.8f, c.y + t}, {c.x + t * 1.1f, c.y},
+                           Rgba(255, 255, 255, alpha));
+}
+
+void ClockFace(ImDrawList& list, ImVec2 c, float s, float alpha) {
+    const float r = s * 0.44f;
+    list.AddCircleFilled(c, r, Rgba(255, 248, 225, alpha), 24);
+    list.AddCircle(c, r, Rgba(93, 64, 55, alpha), 24, std::max(1.0f, s * 0.08f));
+    const float w = std::max(1.0f, s * 0.07f);
+    list.AddLine(c, {c.x, c.y - r * 0.65f}, Rgba(93, 64, 55, alpha), w);
+    list.AddLine(c, {c.x + r * 0.45f, c.y + r * 0.15f}, Rgba(93, 64, 55, alpha), w);
+    list.AddCircleFilled(c, w, Rgba(93, 64, 55, alpha), 8);
+}
+
+}  // namespace
+
+bool SpriteIcons::IsKnown(std::string_view name) {
+    return name == "CashIcon" || name == "AdsIcon" || name == "ClockIcon";
+}
+
+void SpriteIcons::Draw(ImDrawList& list, std::string_view name, const ImVec2& min, const ImVec2& max,
+                       float alpha) {
+    const float s = std::min(max.x - min.x, max.y - min.y);
+    if (s <= 0.0f) return;
+    const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+    if (name == "CashIcon") {
+        Banknote(list, c, s, alpha);
+    } else if (name == "AdsIcon") {
+        PlayBadge(list, c, s, alpha);
+    } else if (name == "ClockIcon") {
+        ClockFace(list, c, s, alpha);
+    } else {
+        const float h = s * 0.42f;
+        list.AddRectFilled({c.x - h, c.y - h}, {c.x + h, c.y + h}, Rgba(176, 168, 160, alpha), s * 0.15f);
+    }
+}
+
+}  // namespace Desktop

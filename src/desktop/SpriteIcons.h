@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+struct ImDrawList;
+struct ImVec2;
+
+namespace Desktop {
+
+// The small sprites of the screens, drawn with ImGui primitives into a square: "CashIcon" a green
+// banknote, "AdsIcon" a play-button badge, "ClockIcon" a clock face. Other names are a neutral
+// rounded square.
+class SpriteIcons {
+public:
+    static bool IsKnown(std::string_view name);
+    // Fits the icon into the largest square centred in [min, max]; alpha scales its opacity.
+    static void Draw(ImDrawList& list, std::string_view name, const ImVec2& min, const ImVec2& max,
+                     float alpha);
+};
+
+}  // namespace Desktop

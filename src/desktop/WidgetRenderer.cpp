@@ -1,0 +1,359 @@
+#include "desktop/WidgetRenderer.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <glm/gtc/constants.hpp>
+
+#include "desktop/SceneRenderer.h"
+#include "desktop/SpriteIcons.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/RawImage.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollRect.h"
+#include "engine/UI/Selectable.h"
+#include "engine/UI/Text.h"
+
+namespace Desktop {
+
+using Engine::UI::RichTextRun;
+using Engine::UI::Text;
+
+namespace {
+
+constexpr float kFontSizes[] = {16.0f, 24.0f, 36.0f, 54.0f, 80.0f};
+
+ImU32 ToColor(const glm::vec4& c) {
+    const glm::vec4 v = glm::clamp(c, 0.0f, 1.0f);
+    return IM_COL32(static_cast<int>(v.r * 255.0f + 0.5f), static_cast<int>(v.g * 255.0f + 0.5f),
+                    static_cast<int>(v.b * 255.0f + 0.5f), static_cast<int>(v.a * 255.0f + 0.5f));
+}
+
+ImVec2 ToIm(const glm::vec2& v) {
+    return {v.x, v.y};
+}
+
+// A pie from the top, clockwise, cut into convex slices for ImGui's convex fill.
+void FillPie(ImDrawList& list, const ImVec2& centre, float radius, float fraction, ImU32 color) {
+    const float start = -glm::half_pi<float>();
+    const float end = start + glm::two_pi<float>() * fraction;
+    for (float a = start; a < end; a += glm::half_pi<float>()) {
+        const float b = std::min(a + glm::half_pi<float>(), end);
+        list.PathLineTo(centre);
+        list.PathArcTo(centre, radius, a, b, 12);
+        list.PathFillConvex(color);
+    }
+}
+
+// One word, space, line break or sprite of a laid-out text.
+struct Piece {
+    enum class Kind { Word, Space, Break, Sprite } kind = Kind::Word;
+    std::string text;
+    glm::vec4 color{1.0f};
+    float width = 0.0f;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0.0f;
+};
+
+std::vector<Piece> SplitRuns(const std::vector<RichTextRun>& runs) {
+    std::vector<Piece> pieces;
+    for (const RichTextRun& run : runs) {
+        if (run.kind == RichTextRun::Kind::Sprite) {
+            pieces.push_back({Piece::Kind::Sprite, run.spriteName, run.color, 0.0f});
+            continue;
+        }
+        std::size_t i = 0;
+        while (i < run.text.size()) {
+            const char c = run.text[i];
+            if (c == '\n') {
+                pieces.push_back({Piece::Kind::Break, "", run.color, 0.0f});
+                ++i;
+            } else if (c == ' ') {
+                pieces.push_back({Piece::Kind::Space, " ", run.color, 0.0f});
+                ++i;
+            } else {
+                const std::size_t end = run.text.find_first_of(" \n", i);
+                const std::size_t stop = end == std::string::npos ? run.text.size() : end;
+                pieces.push_back({Piece::Kind::Word, run.text.substr(i, stop - i), run.color, 0.0f});
+                i = stop;
+            }
+        }
+    }
+    return pieces;
+}
+
+// Greedy wrapping at the rectangle's width; a word wider than the rectangle keeps a line of its own.
+std::vector<Line> Wrap(std::vector<Piece> pieces, float maxWidth) {
+    std::vector<Line> lines(1);
+    const auto trimEnd = [](Line& line) {
+        while (!line.pieces.empty() && line.pieces.back().kind == Piece::Kind::Space) {
+            line.width -= line.pieces.back().width;
+            line.pieces.pop_back();
+        }
+    };
+    for (Piece& piece : pieces) {
+        Line* line = &lines.back();
+        if (piece.kind == Piece::Kind::Break) {
+            trimEnd(*line);
+            lines.emplace_back();
+            continue;
+        }
+        if (piece.kind == Piece::Kind::Space && line->pieces.empty() && lines.size() > 1) continue;
+        if (piece.kind != Piece::Kind::Space && !line->pieces.empty() &&
+            line->width + piece.width > maxWidth + 0.5f) {
+            trimEnd(*line);
+            lines.emplace_back();
+            line = &lines.back();
+        }
+        line->width += piece.width;
+        line->pieces.push_back(std::move(piece));
+    }
+    trimEnd(lines.back());
+    return lines;
+}
+
+float Luminance(const glm::vec4& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+}  // namespace
+
+WidgetRenderer::WidgetRenderer(SDL_Window* window, void* glContext) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini next to the game
+    io.LogFilename = nullptr;
+    // ImGui only paints here; the pointer belongs to the game's event system.
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    const bool haveFont = std::filesystem::exists(kFontPath);
+    if (!haveFont) Engine::Core::Log::Warning(std::string("font missing, using ImGui's own: ") + kFontPath);
+    for (float size : kFontSizes) {
+        ImFont* font = nullptr;
+        if (haveFont) font = io.Fonts->AddFontFromFileTTF(kFontPath, size);
+        if (!font) {
+            ImFontConfig config;
+            config.SizePixels = size;
+            font = io.Fonts->AddFontDefault(&config);
+        }
+        fonts_.emplace_back(size, font);
+    }
+    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+WidgetRenderer::~WidgetRenderer() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+ImFont* WidgetRenderer::FontFor(float pixels) const {
+    for (const auto& [size, font] : fonts_) {
+        if (size >= pixels * 0.9f) return font;
+    }
+    return fonts_.back().second;
+}
+
+void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& scene,
+                          const glm::vec2& screenSize, const glm::vec2& windowSize) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    widgetsDrawn_ = 0;
+    events.SetScreenSize(screenSize);
+    events.LayoutCanvases();
+    const float toWindow = screenSize.x > 0.0f ? windowSize.x / screenSize.x : 1.0f;
+    Frame frame;
+    frame.list = ImGui::GetBackgroundDrawList();
+    frame.scene = &scene;
+    auto canvases = events.RootCanvases();
+    // The list has the top canvas first; paint from the bottom up.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        frame.scale = (*it)->ScaleFactor() * toWindow;
+        DrawObject((*it)->Owner(), frame);
+    }
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void WidgetRenderer::DrawObject(const Engine::Scene::GameObject& object, const Frame& frame) {
+    if (!object.ActiveSelf()) return;
+    const auto* rt = object.GetComponent<Engine::UI::RectTransform>();
+    bool clip = false;
+    if (rt) {
+        // A pressed button darkens; one that cannot be used is washed out.
+        glm::vec4 tint{1.0f};
+        if (const auto* selectable = object.GetComponent<Engine::UI::Selectable>();
+            selectable && selectable->Enabled()) {
+            if (!selectable->Interactable())
+                tint = {0.75f, 0.75f, 0.75f, 0.8f};
+            else if (selectable->IsPressed())
+                tint = {0.85f, 0.85f, 0.85f, 1.0f};
+        }
+        for (const auto& component : object.Components()) {
+            if (!component->Enabled()) continue;
+            if (const auto* image = dynamic_cast<const Engine::UI::Image*>(component.get())) {
+                DrawImage(*image, tint, frame);
+            } else if (const auto* raw = dynamic_cast<const Engine::UI::RawImage*>(component.get())) {
+                DrawRawImage(*raw, tint, frame);
+            } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+                DrawText(*text, tint, frame);
+            }
+        }
+        if (const auto* field = object.GetComponent<Engine::UI::InputField>(); field && field->IsFocused()) {
+            const Engine::UI::UIRect r = rt->DrawnRect();
+            frame.list->AddRect(ToIm(r.Min() * frame.scale), ToIm(r.Max() * frame.scale),
+                                IM_COL32(255, 193, 7, 255), 6.0f * frame.scale, 0,
+                                std::max(1.5f, 3.0f * frame.scale));
+        }
+        if (const auto* scroll = object.GetComponent<Engine::UI::ScrollRect>(); scroll && scroll->Enabled()) {
+            const Engine::UI::UIRect r = rt->DrawnRect();
+            frame.list->PushClipRect(ToIm(r.Min() * frame.scale), ToIm(r.Max() * frame.scale), true);
+            clip = true;
+        }
+    }
+    for (const auto& child : object.Children()) DrawObject(*child, frame);
+    if (clip) frame.list->PopClipRect();
+}
+
+void WidgetRenderer::DrawImage(const Engine::UI::Image& image, const glm::vec4& tint, const Frame& frame) {
+    const auto* rt = image.Owner().GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::UIRect r = rt->DrawnRect();
+    ImVec2 min = ToIm(r.Min() * frame.scale);
+    ImVec2 max = ToIm(r.Max() * frame.scale);
+    const glm::vec4 color = image.Color() * tint;
+    if (color.a <= 0.0f || max.x <= min.x || max.y <= min.y) return;
+    ++widgetsDrawn_;
+    if (SpriteIcons::IsKnown(image.Sprite())) {
+        SpriteIcons::Draw(*frame.list, image.Sprite(), min, max, color.a);
+        return;
+    }
+    const float w = max.x - min.x, h = max.y - min.y;
+    const bool round =
+        image.Sprite().find("ircle") != std::string::npos || image.Sprite().find("ound") != std::string::npos;
+    const float rounding =
+        round ? std::min(w, h) * 0.5f : std::min(12.0f * frame.scale, std::min(w, h) * 0.25f);
+    const float fill = image.FillAmount();
+    if (fill <= 0.0f) return;
+    const ImU32 col = ToColor(color);
+    switch (image.GetFillMethod()) {
+        case Engine::UI::Image::FillMethod::Horizontal:
+            max.x = min.x + w * fill;
+            frame.list->AddRectFilled(min, max, col, std::min(rounding, (max.x - min.x) * 0.5f));
+            break;
+        case Engine::UI::Image::FillMethod::Vertical:
+            min.y = max.y - h * fill;
+            frame.list->AddRectFilled(min, max, col, std::min(rounding, (max.y - min.y) * 0.5f));
+            break;
+        case Engine::UI::Image::FillMethod::Radial360:
+            if (fill >= 1.0f) {
+                frame.list->AddRectFilled(min, max, col, rounding);
+            } else {
+                frame.list->PushClipRect(min, max, true);
+                const ImVec2 centre{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+                FillPie(*frame.list, centre, std::sqrt(w * w + h * h) * 0.5f + 1.0f, fill, col);
+                frame.list->PopClipRect();
+            }
+            break;
+    }
+}
+
+void WidgetRenderer::DrawRawImage(const Engine::UI::RawImage& image, const glm::vec4& tint,
+                                  const Frame& frame) {
+    const auto* rt = image.Owner().GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::UIRect r = rt->DrawnRect();
+    const ImVec2 min = ToIm(r.Min() * frame.scale);
+    const ImVec2 max = ToIm(r.Max() * frame.scale);
+    const glm::vec4 color = image.Color() * tint;
+    ++widgetsDrawn_;
+    if (const unsigned texture = frame.scene->TargetTexture(image.Texture())) {
+        // GL pictures start at the bottom row.
+        frame.list->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)), min, max,
+                             ImVec2(0.0f, 1.0f), ImVec2(1.0f, 0.0f), ToColor(color));
+        return;
+    }
+    // No picture yet: a dark frame with a cross, so the place is visible.
+    frame.list->AddRectFilled(min, max, ToColor(glm::vec4(0.22f, 0.20f, 0.24f, color.a)));
+    frame.list->AddRect(min, max, ToColor(glm::vec4(0.55f, 0.52f, 0.58f, color.a)), 0.0f, 0, 2.0f);
+    frame.list->AddLine(min, max, ToColor(glm::vec4(0.40f, 0.38f, 0.44f, color.a)), 1.5f);
+    frame.list->AddLine({min.x, max.y}, {max.x, min.y}, ToColor(glm::vec4(0.40f, 0.38f, 0.44f, color.a)),
+                        1.5f);
+}
+
+void WidgetRenderer::DrawText(const Text& text, const glm::vec4& tint, const Frame& frame) {
+    if (text.GetText().empty()) return;
+    const auto* rt = text.Owner().GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::UIRect r = rt->DrawnRect();
+    const glm::vec2 min = r.Min() * frame.scale;
+    const glm::vec2 size = r.Size() * frame.scale;
+    // The text scales with its widget (a pressed button shrinks its label too).
+    const float widgetScale = r.width > 0.0f && rt->Rect().width > 0.0f ? r.width / rt->Rect().width : 1.0f;
+    const float pixels = text.FontSize() * frame.scale * widgetScale;
+    if (pixels < 1.0f) return;
+    ImFont* font = FontFor(pixels);
+    ++widgetsDrawn_;
+
+    std::vector<Piece> pieces = SplitRuns(text.Runs());
+    const float spriteWidth = pixels * 1.1f;
+    for (Piece& piece : pieces) {
+        if (piece.kind == Piece::Kind::Sprite)
+            piece.width = spriteWidth;
+        else if (piece.kind != Piece::Kind::Break)
+            piece.width = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, piece.text.c_str()).x;
+    }
+    const std::vector<Line> lines = Wrap(std::move(pieces), size.x);
+    const float lineHeight = pixels * 1.15f;
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+
+    using A = Text::Alignment;
+    const A align = text.GetAlignment();
+    const int column = (align == A::TopLeft || align == A::Left || align == A::BottomLeft)      ? 0
+                       : (align == A::TopRight || align == A::Right || align == A::BottomRight) ? 2
+                                                                                                : 1;
+    const int row = (align == A::TopLeft || align == A::Top || align == A::TopRight)            ? 0
+                    : (align == A::BottomLeft || align == A::Bottom || align == A::BottomRight) ? 2
+                                                                                                : 1;
+    float y = min.y + (size.y - blockHeight) * 0.5f * static_cast<float>(row);
+    const float shadowOffset = std::max(1.0f, pixels * 0.05f);
+    for (const Line& line : lines) {
+        float x = min.x + (size.x - line.width) * 0.5f * static_cast<float>(column);
+        for (const Piece& piece : line.pieces) {
+            const glm::vec4 color = piece.color * tint;
+            if (piece.kind == Piece::Kind::Sprite) {
+                const float s = pixels;
+                SpriteIcons::Draw(*frame.list, piece.text,
+                                  {x + (spriteWidth - s) * 0.5f, y + (lineHeight - s) * 0.5f},
+                                  {x + (spriteWidth + s) * 0.5f, y + (lineHeight + s) * 0.5f}, color.a);
+            } else if (piece.kind == Piece::Kind::Word && color.a > 0.0f) {
+                const float top = y + (lineHeight - pixels) * 0.5f;
+                // Light letters get a soft dark edge so they read over the bright hotel floors.
+                if (Luminance(color) > 0.7f) {
+                    frame.list->AddText(font, pixels, {x + shadowOffset, top + shadowOffset},
+                                        ToColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f * color.a)),
+                                        piece.text.c_str());
+                }
+                frame.list->AddText(font, pixels, {x, top}, ToColor(color), piece.text.c_str());
+            }
+            x += piece.width;
+        }
+        y += lineHeight;
+    }
+}
+
+}  // namespace Desktop

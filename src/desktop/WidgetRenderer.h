@@ -1,0 +1,64 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ImDrawList;
+struct ImFont;
+struct SDL_Window;
+
+namespace Engine::Scene {
+class GameObject;
+}
+namespace Engine::UI {
+class EventSystem;
+class Image;
+class RawImage;
+class Text;
+}  // namespace Engine::UI
+
+namespace Desktop {
+
+class SceneRenderer;
+
+// Draws the screen widgets with Dear ImGui on top of the scene: every root canvas, lowest sort order
+// first, active widgets in sibling order. Images are rounded rectangles in their colour cut to their
+// fill amount, texts are DejaVu Sans Bold with their rich-text colours and inline sprite icons, raw
+// images show an off-screen camera's picture (or a placeholder), and pressed or disabled buttons are
+// shaded. Scroll lists clip their content. Owns the ImGui context.
+class WidgetRenderer {
+public:
+    static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    WidgetRenderer(SDL_Window* window, void* glContext);
+    ~WidgetRenderer();
+    WidgetRenderer(const WidgetRenderer&) = delete;
+    WidgetRenderer& operator=(const WidgetRenderer&) = delete;
+
+    // Lays the canvases out for the screen (pixels) and draws them into a window of windowSize
+    // (window coordinates).
+    void Draw(Engine::UI::EventSystem& events, const SceneRenderer& scene, const glm::vec2& screenSize,
+              const glm::vec2& windowSize);
+    // Widgets (images, raw images, texts) drawn by the last Draw.
+    int WidgetsDrawn() const { return widgetsDrawn_; }
+
+private:
+    struct Frame {
+        ImDrawList* list = nullptr;
+        const SceneRenderer* scene = nullptr;
+        float scale = 1.0f;  // canvas units to ImGui coordinates
+    };
+
+    void DrawObject(const Engine::Scene::GameObject& object, const Frame& frame);
+    void DrawImage(const Engine::UI::Image& image, const glm::vec4& tint, const Frame& frame);
+    void DrawRawImage(const Engine::UI::RawImage& image, const glm::vec4& tint, const Frame& frame);
+    void DrawText(const Engine::UI::Text& text, const glm::vec4& tint, const Frame& frame);
+    ImFont* FontFor(float pixels) const;
+
+    std::vector<std::pair<float, ImFont*>> fonts_;  // by size, smallest first
+    int widgetsDrawn_ = 0;
+};
+
+}  // namespace Desktop
