@@ -14,6 +14,7 @@
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
+#include "game/Telemetry/RunStats.h"
 
 namespace Game::States {
 
@@ -60,6 +61,20 @@ void GamePlayState::Initialize() {
     joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
     joystick.SetEnabled(true);
     _player->SwitchToState(std::make_unique<Level::Player::States::PlayerIdleState>());
+    AttachRunStats();
+}
+
+void GamePlayState::AttachRunStats() {
+    // The program gives the game its statistics; a game made without them counts nothing.
+    if (!_context->Has<Telemetry::RunStats>()) return;
+    Modules::ReceptionModule::ReceptionModule* reception = nullptr;
+    Modules::CashModule::CashModule* cash = nullptr;
+    for (const auto& module : _levelModules) {
+        if (auto* found = dynamic_cast<Modules::ReceptionModule::ReceptionModule*>(module.get()))
+            reception = found;
+        if (auto* found = dynamic_cast<Modules::CashModule::CashModule*>(module.get())) cash = found;
+    }
+    _context->Get<Telemetry::RunStats>().Attach(*_gameManager, reception, cash);
 }
 
 void GamePlayState::InitPlayer() {
@@ -80,7 +95,8 @@ void GamePlayState::InitLevelModules() {
     Engine::Scene::GameObject& level = _levelView->Owner();
     // A hotel still being built may have no reception yet: it is played without guests.
     if (level.GetComponent<Modules::ReceptionModule::ReceptionModuleView>())
-        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(level);
+        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(
+            level);
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
@@ -99,6 +115,7 @@ void GamePlayState::DisposeLevelModules() {
 }
 
 void GamePlayState::Dispose() {
+    if (_context && _context->Has<Telemetry::RunStats>()) _context->Get<Telemetry::RunStats>().Detach();
     if (auto* camera = _gameView->_cameraController
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
                            : nullptr)

@@ -1,0 +1,323 @@
+#include "game/Autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "engine/Runtime.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Transform.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Autoplay/GoalPicker.h"
+#include "game/Autoplay/PlayObjects.h"
+#include "game/Autoplay/Steering.h"
+#include "game/Camera/CameraController.h"
+#include "game/Level/Core/ItemController.h"
+#include "game/Level/Player/PlayerController.h"
+#include "game/Level/Player/States/PlayerItemState.h"
+#include "game/Logger/Log.h"
+#include "game/Managers/GameManager.h"
+#include "game/Plugins/Joystick/Joystick.h"
+
+namespace Game::Autoplay {
+
+namespace {
+
+// How often the bot looks again at what is worth doing, and at its path.
+constexpr double kThinkEvery = 0.25;
+constexpr double kPathEvery = 0.5;
+constexpr double kPanelCheckEvery = 0.2;
+// A person reads a panel before pressing its button.
+constexpr double kReadPanel = 0.8;
+// Without getting closer for this long, the goal is given up for a while.
+constexpr double kStuckAfter = 3.0;
+constexpr double kAvoidStuck = 12.0;
+constexpr float kProgressStep = 0.25f;
+// Standing on a spot that the player does not take: step on it again this often, a few times.
+constexpr double kRetakeAfter = 0.5;
+constexpr int kMaxNudges = 4;
+constexpr double kAvoidUntaken = 10.0;
+// A person's touch or key: the bot keeps off the game until it has been left alone this long.
+constexpr double kHandBack = 15.0;
+// Let go well inside a spot: the player still takes a step after the release.
+constexpr float kStandFraction = 0.5f;
+// A pile is emptied from anywhere inside its radius; no need to reach its middle.
+constexpr float kPassFraction = 0.6f;
+constexpr float kCornerReached = 0.3f;
+// The finger turns in steps, not for every tiny change of the path's direction.
+constexpr float kSteerStep = 5.0f;
+// Short of the stick's radius, so that rounding never cuts the drag.
+constexpr float kDragFraction = 0.95f;
+
+float FloorDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root) {
+    for (; object; object = object->Parent()) {
+        if (object == &root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void AutoplayBot::Step() {
+    _time += _runtime.FrameDeltaSeconds();
+    Engine::UI::EventSystem& input = _runtime.GetInput();
+    if (UserTookOver(input)) return;
+
+    PlayObjects play;
+    if (!PlayObjects::Find(_runtime, play)) {
+        ReleaseStick(input);
+        _goal = Goal{};
+    } else if (!HandlePanels(input)) {
+        Think(play);
+        Drive(play, input);
+    }
+    _expectedPresses = input.PointerDownCount();
+}
+
+bool AutoplayBot::UserTookOver(Engine::UI::EventSystem& input) {
+    const bool foreign = input.PointerDownCount() != _expectedPresses || _runtime.GetVirtualStick().active ||
+                         input.TouchCount() > (_stickDown ? 1 : 0);
+    if (foreign) {
+        ReleaseStick(input);
+        _quietUntil = _time + kHandBack;
+    }
+    _expectedPresses = input.PointerDownCount();
+    return _time < _quietUntil;
+}
+
+bool AutoplayBot::HandlePanels(Engine::UI::EventSystem& input) {
+    if (_time < _nextPanelCheck) return _panelOpen;
+    _nextPanelCheck = _time + kPanelCheckEvery;
+    const std::vector<Engine::UI::Button*> buttons = _buttons.Find(input);
+    _panelOpen = !buttons.empty();
+    if (!_panelOpen) {
+        _panelSince = -1.0;
+        return false;
+    }
+    ReleaseStick(input);
+    if (_panelSince < 0.0) _panelSince = _time;
+    if (_time - _panelSince < kReadPanel) return true;
+    // A panel of looks offers several; any of them will do.
+    const int pick = buttons.size() > 1 ? _runtime.GetRandom().Range(0, static_cast<int>(buttons.size())) : 0;
+    glm::vec2 point;
+    if (ScreenButtons::ScreenCenter(buttons[static_cast<std::size_t>(pick)]->Owner(), point))
+        Tap(input, point);
+    _panelSince = _time;
+    return true;
+}
+
+bool AutoplayBot::OnGoalSpot(const PlayObjects& play) const {
+    const auto* state =
+        dynamic_cast<const Level::Player::States::PlayerItemState*>(play.manager->Player->CurrentState());
+    return state && _goal.item && state->Item() == _goal.item;
+}
+
+bool AutoplayBot::IsAvoided(const Goal& goal) const {
+    return std::any_of(_avoided.begin(), _avoided.end(),
+                       [&](const Avoid& a) { return a.until > _time && a.goal.Same(goal); });
+}
+
+void AutoplayBot::AvoidGoal(double seconds) {
+    char line[120];
+    std::snprintf(line, sizeof line, "autoplay %.2f s: giving up on the goal at (%.1f, %.1f) for %.0f s",
+                  _time, _goal.position.x, _goal.position.z, seconds);
+    Logger::Log::Info(line);
+    std::erase_if(_avoided, [this](const Avoid& a) { return a.until <= _time; });
+    _avoided.push_back({_goal, _time + seconds});
+    SetGoal(Goal{});
+    _nextThink = 0.0;
+}
+
+void AutoplayBot::SetGoal(const Goal& goal) {
+    if (goal.kind != GoalKind::None && !goal.Same(_goal)) {
+        static constexpr const char* kNames[] = {"none", "serve the desk", "clean", "collect cash", "pay",
+                                                 "wait"};
+        char line[160];
+        std::snprintf(line, sizeof line, "autoplay %.2f s: %s at (%.1f, %.1f), wallet %lld", _time,
+                      kNames[static_cast<int>(goal.kind)], goal.position.x, goal.position.z,
+                      static_cast<long long>(_wallet));
+        Logger::Log::Info(line);
+    }
+    _goal = goal;
+    _path.clear();
+    _corner = 0;
+    _nextPath = 0.0;
+    _bestRemaining = std::numeric_limits<float>::max();
+    _bestAt = _time;
+    _standingSince = -1.0;
+    _nudges = 0;
+}
+
+void AutoplayBot::Think(const PlayObjects& play) {
+    if (_time < _nextThink) return;
+    _nextThink = _time + kThinkEvery;
+    const Managers::GameManager& manager = *play.manager;
+    _wallet = manager.Model.Cash;
+    // Busy on the goal's spot: the stay ends by itself (a paid spot with an empty wallet never does).
+    if (OnGoalSpot(play) && !(_goal.kind == GoalKind::Pay && manager.Model.Cash < 1)) return;
+
+    const glm::vec3 player = manager.Player->Transform()->Position();
+    const std::vector<Goal> goals =
+        GoalPicker::Candidates(manager, player, [this](const Goal& goal) { return IsAvoided(goal); });
+    const Goal& best = goals.front();
+    // As good as the best: keep it, so that two similar spots do not pull the bot to and fro.
+    for (const Goal& goal : goals) {
+        if (goal.kind == best.kind && goal.Same(_goal)) return;
+    }
+    if (best.kind == GoalKind::Wait && IsAvoided(best)) {
+        SetGoal(Goal{});
+        return;
+    }
+    SetGoal(best);
+}
+
+void AutoplayBot::Drive(const PlayObjects& play, Engine::UI::EventSystem& input) {
+    if (_goal.kind == GoalKind::None) {
+        ReleaseStick(input);
+        return;
+    }
+    const glm::vec3 player = play.manager->Player->Transform()->Position();
+    const float distance = FloorDistance(player, _goal.position);
+    if (_goal.stand && distance < _goal.radius * kStandFraction) {
+        ReleaseStick(input);
+        _bestAt = _time;
+        KeepStanding(play, input);
+        return;
+    }
+    _standingSince = -1.0;
+    if (!_goal.stand && distance < _goal.radius * kPassFraction) {
+        // Picked up on the way; the next goal is chosen in the next frame.
+        SetGoal(Goal{});
+        _nextThink = 0.0;
+        return;
+    }
+    // The stick is off while progress icons fly or a screen is up: wait for it.
+    if (!play.joystick->IsActiveAndEnabled()) {
+        ReleaseStick(input);
+        _bestAt = _time;
+        return;
+    }
+    glm::vec3 direction = NextCorner(player) - player;
+    direction.y = 0.0f;
+    if (glm::length(direction) < 1e-3f) direction = _goal.position - player;
+    Steer(play, input, direction);
+    CheckProgress();
+}
+
+void AutoplayBot::KeepStanding(const PlayObjects& play, Engine::UI::EventSystem& input) {
+    if (_standingSince < 0.0 || OnGoalSpot(play) || !_goal.item) {
+        _standingSince = _time;
+        return;
+    }
+    if (_time - _standingSince < kRetakeAfter) return;
+    // Still idle or paused on an open spot (a pause after a purchase does not look for spots): a
+    // small step on the spot makes the player take it.
+    if (!GoalPicker::IsRegistered(*play.manager, _goal.item)) return;
+    if (++_nudges > kMaxNudges) {
+        AvoidGoal(kAvoidUntaken);
+        return;
+    }
+    _standingSince = _time;
+    const glm::vec3 player = play.manager->Player->Transform()->Position();
+    if (play.joystick->IsActiveAndEnabled()) Steer(play, input, _goal.position - player);
+}
+
+glm::vec3 AutoplayBot::NextCorner(const glm::vec3& player) {
+    if (_path.empty() || _time >= _nextPath) {
+        _nextPath = _time + kPathEvery;
+        if (!_runtime.GetNavigation().FindPath(player, _goal.position, _path)) _path.clear();
+        _corner = 1;
+        // How far is still to walk, to tell whether the player gets anywhere.
+        float remaining = 0.0f;
+        glm::vec3 from = player;
+        for (std::size_t i = 1; i < _path.size(); ++i) {
+            remaining += FloorDistance(from, _path[i]);
+            from = _path[i];
+        }
+        if (_path.size() < 2) remaining = FloorDistance(player, _goal.position);
+        if (remaining < _bestRemaining - kProgressStep) {
+            _bestRemaining = remaining;
+            _bestAt = _time;
+        }
+    }
+    if (_path.size() < 2) return _goal.position;
+    while (_corner + 1 < _path.size() && FloorDistance(player, _path[_corner]) < kCornerReached) ++_corner;
+    return _path[_corner];
+}
+
+void AutoplayBot::CheckProgress() {
+    if (_time - _bestAt > kStuckAfter) AvoidGoal(kAvoidStuck);
+}
+
+void AutoplayBot::Steer(const PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec3& direction) {
+    // A drag that the stick dropped (it was switched off and on) starts again.
+    if (_stickDown && !play.joystick->IsTouched()) ReleaseStick(input);
+    const auto* rect = play.joystick->Owner().GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!canvas) return;
+    const float radius = canvas->CanvasToScreen({play.joystick->_maxRadius, 0.0f}).x * kDragFraction;
+    const glm::vec2 stick = Steering::Quantize(Steering::StickFor(direction, play.camera->Yaw()), kSteerStep);
+    const glm::vec2 offset = Steering::DragOffset(stick, radius);
+    if (_stickDown) {
+        MoveStick(input, offset);
+    } else {
+        PressStick(play, input, offset);
+    }
+}
+
+bool AutoplayBot::PressStick(const PlayObjects& play, Engine::UI::EventSystem& input,
+                             const glm::vec2& offset) {
+    Engine::Scene::GameObject& area = play.joystick->Owner();
+    const auto* rect = area.GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!canvas) return false;
+    input.LayoutCanvases();
+    // Somewhere on the stick's area that no other widget covers, low on the screen where a thumb rests.
+    const Engine::UI::UIRect drawn = rect->DrawnRect();
+    static constexpr glm::vec2 kPlaces[] = {
+        {0.5f, 0.7f}, {0.5f, 0.5f}, {0.3f, 0.8f}, {0.7f, 0.8f}, {0.5f, 0.9f}};
+    for (const glm::vec2& place : kPlaces) {
+        const glm::vec2 press = canvas->CanvasToScreen(drawn.Min() + drawn.Size() * place);
+        if (!IsWithin(input.Raycast(press), area)) continue;
+        const float length = glm::length(offset);
+        const glm::vec2 toward = length > 0.0f ? offset / length : glm::vec2(0.0f, -1.0f);
+        // The stick's base lands where the drag begins, past the event system's drag threshold.
+        _base = press + toward * (input.DragThreshold() + 2.0f);
+        input.PointerDown(kPointerId, press);
+        input.PointerMove(kPointerId, _base);
+        input.PointerMove(kPointerId, _base + offset);
+        _offset = offset;
+        _stickDown = true;
+        ++_presses;
+        return true;
+    }
+    return false;
+}
+
+void AutoplayBot::MoveStick(Engine::UI::EventSystem& input, const glm::vec2& offset) {
+    if (glm::length(offset - _offset) < 0.5f) return;
+    _offset = offset;
+    input.PointerMove(kPointerId, _base + offset);
+}
+
+void AutoplayBot::ReleaseStick(Engine::UI::EventSystem& input) {
+    if (!_stickDown) return;
+    _stickDown = false;
+    input.PointerUp(kPointerId, _base + _offset);
+}
+
+void AutoplayBot::Tap(Engine::UI::EventSystem& input, const glm::vec2& point) {
+    ReleaseStick(input);
+    input.PointerDown(kPointerId, point);
+    input.PointerUp(kPointerId, point);
+    ++_presses;
+}
+
+}  // namespace Game::Autoplay

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/Autoplay/Goal.h"
+
+namespace Game::Managers {
+class GameManager;
+}
+
+namespace Game::Autoplay {
+
+// Reads the hotel as a player would see it (which spots are open, what piles hold, what things cost
+// and what the wallet holds) and lists what is worth doing now, best first: serve a waiting desk,
+// clean a dirty room, pick up cash, pay off a room, the reception's upgrade or an area (cheapest
+// first), and otherwise wait by the desk. It changes nothing.
+class GoalPicker {
+public:
+    using Avoided = std::function<bool(const Goal&)>;
+
+    // Every goal open now, best first; waiting is always the last. Goals `avoided` answers true for are
+    // left out.
+    static std::vector<Goal> Candidates(const Managers::GameManager& manager, const glm::vec3& player,
+                                        const Avoided& avoided);
+    // Whether the spot is in the manager's list, where the player's idle state finds it.
+    static bool IsRegistered(const Managers::GameManager& manager, const Level::Core::ItemController* item);
+};
+
+}  // namespace Game::Autoplay
