@@ -57,6 +57,13 @@
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/UI/GameView.h"
 #include "game/UI/PelkScaleAnim.h"
+#include "game/Modules/UINotificationModule/UINotificationModuleView.h"
+#include "game/Modules/UINotificationModule/UINotificationView.h"
+#include "game/Modules/UISpritesModule/SpriteView.h"
+#include "game/Modules/UISpritesModule/UISpritesModuleView.h"
+#include "game/UI/Hud/GamePlayHudView.h"
+#include "game/UI/Hud/HealthBarView.h"
+#include "game/UI/Hud/LevelUpHudView.h"
 #include "game/UI/ScrollView.h"
 
 namespace Game {
@@ -100,6 +107,17 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Level::Units::UnitStaffView::Register(registry);
 }
 
+// The screen views and the modules' widgets of the screen canvas.
+void RegisterScreens(Engine::Scene::ComponentRegistry& registry) {
+    UI::Hud::GamePlayHudView::Register(registry);
+    UI::Hud::LevelUpHudView::Register(registry);
+    UI::Hud::HealthBarView::Register(registry);
+    Modules::UISpritesModule::SpriteView::Register(registry);
+    Modules::UISpritesModule::UISpritesModuleView::Register(registry);
+    Modules::UINotificationModule::UINotificationView::Register(registry);
+    Modules::UINotificationModule::UINotificationModuleView::Register(registry);
+}
+
 }  // namespace
 
 void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
@@ -125,6 +143,7 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Level::Cash::CashView::Register(registry);
     Level::Cash::CashPileView::Register(registry);
     Modules::CashModule::CashModuleView::Register(registry);
+    RegisterScreens(registry);
 }
 
 }  // namespace Game

@@ -13,8 +13,13 @@
 #include "game/Logger/Log.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Modules/UINotificationModule/UINotificationModule.h"
+#include "game/Modules/UINotificationModule/UINotificationModuleView.h"
+#include "game/Modules/UISpritesModule/UISpritesModule.h"
+#include "game/Modules/UISpritesModule/UISpritesModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/Telemetry/RunStats.h"
+#include "game/UI/Hud/GamePlayHudMediator.h"
 
 namespace Game::States {
 
@@ -57,6 +62,7 @@ void GamePlayState::Initialize() {
     // The areas have shown or hidden their floors and walls by now.
     _runtime->GetNavigation().RequestRebake();
     _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
+    _hudManager->ShowAdditional<UI::Hud::GamePlayHudMediator>();
     auto& joystick = Required<Controls::Joystick>(_gameView->_joystick, "joystick");
     joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
     joystick.SetEnabled(true);
@@ -102,6 +108,10 @@ void GamePlayState::InitLevelModules() {
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
     // The entity, toilet and supply modules come first: the cash module looks for their places.
     AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
+    AddModule<Modules::UISpritesModule::UISpritesModule, Modules::UISpritesModule::UISpritesModuleView>(
+        _gameView->Owner());
+    AddModule<Modules::UINotificationModule::UINotificationModule,
+              Modules::UINotificationModule::UINotificationModuleView>(_gameView->Owner());
 }
 
 void GamePlayState::OnAreaPurchased(Level::Entity::Area::AreaController*) {
@@ -122,6 +132,7 @@ void GamePlayState::Dispose() {
         camera->SetEnabled(false);
     if (_gameManager) _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
     DisposeLevelModules();
+    if (_hudManager) _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
     if (auto* joystick =
             _gameView->_joystick ? _gameView->_joystick->GetComponent<Controls::Joystick>() : nullptr)
         joystick->SetEnabled(false);

@@ -12,6 +12,7 @@
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Player/PlayerController.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/HudManager.h"
 #include "game/Modules/Module.h"
 #include "game/States/GameState.h"
 #include "game/UI/GameView.h"
@@ -60,8 +61,10 @@ private:
     UI::GameView* _gameView = nullptr;
     Config::GameConfig* _config = nullptr;
     Level::Core::LevelView* _levelView = nullptr;
+    Managers::HudManager* _hudManager = nullptr;
     BELLHOP_INJECT(GameState, &GamePlayState::_injector, &GamePlayState::_context, &GamePlayState::_gameView,
-                   &GamePlayState::_config, &GamePlayState::_levelView, &GamePlayState::_runtime)
+                   &GamePlayState::_config, &GamePlayState::_levelView, &GamePlayState::_runtime,
+                   &GamePlayState::_hudManager)
 
     std::unique_ptr<Managers::GameManager> _gameManager;
     std::unique_ptr<Level::Player::PlayerController> _player;

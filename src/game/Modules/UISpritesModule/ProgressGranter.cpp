@@ -17,17 +17,18 @@ void ProgressGranter::GrantOnePoint() {
     const int progress = model.LoadProgress() + 1;
     model.SaveProgress(progress);
     _gameManager.FireProgressChanged(progress);
-
-    const int lvl = NextLvl(progress);
-    if (lvl != 0) {
-        const int reward = LvlReward(lvl - 1);
-        model.SaveLvl(lvl);
-        _gameManager.FireLevelChanged(lvl);
-        LEVEL_UP.Invoke(reward);
-    }
-
+    CheckIfReachNewLvl(progress);
     model.Save();
     model.SetChanged();
+}
+
+void ProgressGranter::CheckIfReachNewLvl(int progress) {
+    const int lvl = NextLvl(progress);
+    if (lvl == 0) return;
+    const int reward = LvlReward(lvl - 1);
+    _gameManager.Model.SaveLvl(lvl);
+    _gameManager.FireLevelChanged(lvl);
+    LEVEL_UP.Invoke(reward);
 }
 
 void ProgressGranter::ApplyUpgradeRewardOnQuit(int reward) {

@@ -19,6 +19,9 @@ public:
 
     // One icon reached the bar.
     void GrantOnePoint();
+    // The level check alone, with progress already saved: raises the level by one when the
+    // threshold of the current level is met and the hotel has a level above it.
+    void CheckIfReachNewLvl(int progress);
     // The application quits with the room-upgrade screen open: its progress reward is saved at once,
     // without icons, events or the level-up screen.
     void ApplyUpgradeRewardOnQuit(int reward);

@@ -1,0 +1,59 @@
+#include "game/UI/Hud/GamePlayHudMediator.h"
+
+#include "engine/Runtime.h"
+#include "engine/Scene/GameObject.h"
+#include "game/GameConstants.h"
+#include "game/Level/Core/LevelView.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/HudManager.h"
+
+namespace Game::UI::Hud {
+
+void GamePlayHudMediator::Show() {
+    _view->MaxLevels = _levelView->MaxLevels();
+    UpdateMaxProgress(_gameManager->Model.LoadLvl());
+    HotelsButtonVisibility();
+    _view->SetModel(&_gameManager->Model);
+
+    _view->HotelsButton().onClick.Add({this, &GamePlayHudMediator::OnHotelsButtonClick});
+    _view->PlayersButton().onClick.Add({this, &GamePlayHudMediator::OnPlayersButtonClick});
+    _view->SettingsButton().onClick.Add({this, &GamePlayHudMediator::OnSettingsButtonClick});
+    _view->ShopButton().onClick.Add({this, &GamePlayHudMediator::OnShopButtonClick});
+    _gameManager->LEVEL_CHANGED.Add({this, &GamePlayHudMediator::UpdateMaxProgress});
+    _gameManager->ELEVATOR_PURCHASED.Add({this, &GamePlayHudMediator::HotelsButtonVisibility});
+}
+
+// The view stays bound to the record: it keeps showing the wallet until another screen binds it.
+void GamePlayHudMediator::Hide() {
+    _view->HotelsButton().onClick.Remove({this, &GamePlayHudMediator::OnHotelsButtonClick});
+    _view->PlayersButton().onClick.Remove({this, &GamePlayHudMediator::OnPlayersButtonClick});
+    _view->SettingsButton().onClick.Remove({this, &GamePlayHudMediator::OnSettingsButtonClick});
+    _view->ShopButton().onClick.Remove({this, &GamePlayHudMediator::OnShopButtonClick});
+    _gameManager->LEVEL_CHANGED.Remove({this, &GamePlayHudMediator::UpdateMaxProgress});
+    _gameManager->ELEVATOR_PURCHASED.Remove({this, &GamePlayHudMediator::HotelsButtonVisibility});
+}
+
+void GamePlayHudMediator::UpdateMaxProgress(int lvl) {
+    _view->MaxProgress = _levelView->MaxProgress(lvl);
+    // A level raised without a change notice of the record still shows its new threshold.
+    if (_view->Model()) _view->OnModelChanged(_view->Model());
+}
+
+void GamePlayHudMediator::HotelsButtonVisibility() {
+    const std::string elevator = Domain::GameModel::GenerateEntityID(1, Level::Core::EntityType::Elevator, 2);
+    const bool visible = _gameManager->Model.LoadPlaceIsPurchased(elevator) ||
+                         GameConstants::IsDebugBuild(_runtime->GetDevice());
+    _view->HotelsButton().Owner().SetActive(visible);
+}
+
+// The hotels, players, settings and shop screens open from here once they exist; until then their
+// buttons answer nothing.
+void GamePlayHudMediator::OnHotelsButtonClick() {}
+
+void GamePlayHudMediator::OnPlayersButtonClick() {}
+
+void GamePlayHudMediator::OnSettingsButtonClick() {}
+
+void GamePlayHudMediator::OnShopButtonClick() {}
+
+}  // namespace Game::UI::Hud

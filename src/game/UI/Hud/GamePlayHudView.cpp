@@ -1,0 +1,51 @@
+#include "game/UI/Hud/GamePlayHudView.h"
+
+#include <stdexcept>
+
+#include "engine/Scene/GameObject.h"
+#include "game/Utils/MathUtil.h"
+
+namespace Game::UI::Hud {
+
+void GamePlayHudView::Register(Engine::Scene::ComponentRegistry& registry) {
+    registry.Register<GamePlayHudView>("GamePlayHudView")
+        .Required("_cashText", &GamePlayHudView::_cashText)
+        .Required("_lvlText", &GamePlayHudView::_lvlText)
+        .Required("_progressText", &GamePlayHudView::_progressText)
+        .Required("_progressFillImage", &GamePlayHudView::_progressFillImage)
+        .Required("_hotelsButton", &GamePlayHudView::_hotelsButton)
+        .Required("_playersButton", &GamePlayHudView::_playersButton)
+        .Required("_settingsButton", &GamePlayHudView::_settingsButton)
+        .Required("_shopButton", &GamePlayHudView::_shopButton);
+}
+
+Engine::UI::Button& GamePlayHudView::RequireButton(const Engine::Scene::Ref<Engine::UI::Button>& button,
+                                                   const char* field) const {
+    if (!button) throw std::logic_error("GamePlayHudView " + Owner().Path() + ": " + field + " is not set");
+    return *button;
+}
+
+std::string GamePlayHudView::ProgressText(int progress, int maxProgress, int lvl, int maxLevels) {
+    if (lvl >= maxLevels) return "MAX";
+    return std::to_string(progress) + "/" + std::to_string(maxProgress);
+}
+
+float GamePlayHudView::ProgressFill(int progress, int maxProgress, int lvl, int maxLevels) {
+    if (lvl >= maxLevels) return 1.0f;
+    // A level that needs nothing is already complete.
+    if (maxProgress <= 0) return 1.0f;
+    return static_cast<float>(progress) / static_cast<float>(maxProgress);
+}
+
+void GamePlayHudView::OnModelChanged(Domain::GameModel* model) {
+    if (!model) return;
+    const int lvl = model->LoadLvl();
+    const int progress = model->LoadProgress();
+    if (_cashText) _cashText->SetText(Utils::MathUtil::NiceCash(model->Cash));
+    if (_lvlText) _lvlText->SetText(std::to_string(lvl));
+    if (_progressText) _progressText->SetText(ProgressText(progress, MaxProgress, lvl, MaxLevels));
+    if (_progressFillImage)
+        _progressFillImage->SetFillAmount(ProgressFill(progress, MaxProgress, lvl, MaxLevels));
+}
+
+}  // namespace Game::UI::Hud
