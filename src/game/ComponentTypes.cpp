@@ -56,6 +56,8 @@
 #include "game/Level/Units/UnitView.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/UI/GameView.h"
+#include "game/UI/Hud/RoomSlotView.h"
+#include "game/UI/Hud/RoomUpgradeHudView.h"
 #include "game/UI/PelkScaleAnim.h"
 #include "game/Modules/UINotificationModule/UINotificationModuleView.h"
 #include "game/Modules/UINotificationModule/UINotificationView.h"
@@ -134,6 +136,8 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     UI::FillBarView::Register(registry);
     UI::ScrollView::Register(registry);
     UI::PelkScaleAnim::Register(registry);
+    UI::Hud::RoomSlotView::Register(registry);
+    UI::Hud::RoomUpgradeHudView::Register(registry);
     Level::Core::LevelView::Register(registry);
     Camera::CameraController::Register(registry);
     Controls::Joystick::Register(registry);

@@ -11,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
+#include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneLoader.h"
 #include "engine/Scene/World.h"
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Time/Clock.h"
 #include "game/Camera/CameraController.h"
+#include "game/ComponentTypes.h"
 #include "game/Config/AreaConfig.h"
 #include "game/Config/GameConfig.h"
 #include "game/Config/RoomConfig.h"
@@ -41,6 +45,7 @@
 #include "game/Managers/HudManager.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/GameView.h"
+#include "game/UI/Hud/RoomUpgradeHudView.h"
 
 namespace Game::Testing {
 
@@ -72,6 +77,8 @@ public:
         gameView_->_joystick = &joystickObject;
         auto& playerObject = entry->AddChild(std::make_unique<GameObject>("Player"));
         playerView_ = &playerObject.AddComponent<Level::Player::PlayerView>();
+        roomUpgradeHud_ = &AddRoomUpgradeHud(entry->AddChild(std::make_unique<GameObject>("Canvas")));
+        gameView_->Huds.emplace_back(roomUpgradeHud_);
         scene_->AddRoot(std::move(entry));
 
         timer_ = std::make_unique<Core::Timer>(clock_);
@@ -96,6 +103,7 @@ public:
         injector_ = std::make_unique<Core::Inject::Injector>(*context_);
         context_->Install(injector_.get(), manager_.get(), &config_, timer_.get(), levelView_, gameView_,
                           &hudManager_);
+        injector_->Inject(&hudManager_);
         player_ = std::make_unique<Level::Player::PlayerController>(
             playerView_,
             std::make_unique<Level::Player::PlayerModel>(Config::PlayerConfig::PlayerConfig(), config_,
@@ -128,9 +136,20 @@ public:
     Camera::CameraController& CameraRig() { return *camera_; }
     Level::Player::PlayerController& Player() { return *player_; }
     Controls::Joystick& Joystick() { return *joystick_; }
+    Managers::HudManager& HudManager() { return hudManager_; }
+    UI::Hud::RoomUpgradeHudView& RoomUpgradeHud() { return *roomUpgradeHud_; }
     const Config::GameConfig& GameConfig() const { return config_; }
 
 private:
+    // The shipped room-upgrade sheet (hidden), so that room upgrades can open it.
+    static UI::Hud::RoomUpgradeHudView& AddRoomUpgradeHud(GameObject& canvas) {
+        auto& registry = Engine::Scene::ComponentRegistry::Instance();
+        RegisterComponentTypes(registry);
+        const Engine::Scene::SceneLoader loader(registry, BELLHOP_ASSETS_DIR);
+        auto& hud = canvas.AddChild(Engine::Resources(loader).LoadTemplate("Prefabs/UI/RoomUpgradeHud"));
+        return *hud.GetComponent<UI::Hud::RoomUpgradeHudView>();
+    }
+
     std::filesystem::path folder_;
     Engine::Store::KeyValueStore store_;
     Config::GameConfig config_;
@@ -142,6 +161,7 @@ private:
     Camera::CameraController* camera_ = nullptr;
     Controls::Joystick* joystick_ = nullptr;
     Level::Player::PlayerView* playerView_ = nullptr;
+    UI::Hud::RoomUpgradeHudView* roomUpgradeHud_ = nullptr;
     Engine::Time::VirtualClock clock_;
     std::unique_ptr<Core::Timer> timer_;
     Managers::HudManager hudManager_;

@@ -4,6 +4,7 @@
 #include "game/Level/Core/EntityPayment.h"
 #include "game/Level/Entity/Room/RoomController.h"
 #include "game/Managers/GameManager.h"
+#include "game/UI/Hud/RoomUpgradeHudMediator.h"
 
 namespace Game::Level::Entity::Room::States {
 
@@ -78,8 +79,8 @@ void RoomUpdateState::PlayerOnItem(Core::ItemController* /*item*/) {
     if (model.PriceUpdate <= 0) {
         Core::EntityPayment::CompleteUpdate(*_gameManager, model, _room->ItemBuyUpdate());
         CheckIsUpdatable(_gameManager->Model.LoadProgress());
-        // The room-upgrade screen, where the look is chosen and the upgrade's progress is granted,
-        // comes with the screens of the hotel; until then the upgrade ends here.
+        // The look is chosen there, and the upgrade's progress is granted when it closes.
+        _hudManager->ShowAdditional<UI::Hud::RoomUpgradeHudMediator>(_room);
         Core::EntityPayment::PausePlayer(*_gameManager);
         _gameManager->FireTryShowInterstitial();
     }
