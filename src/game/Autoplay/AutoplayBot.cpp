@@ -30,6 +30,8 @@ namespace {
 constexpr double kThinkEvery = 0.25;
 constexpr double kPathEvery = 0.5;
 constexpr double kPanelCheckEvery = 0.2;
+// Cash in a pile or a purchase in reach waits no longer than this behind the desk and the cleaning.
+constexpr double kOverdue = 10.0;
 // A person reads a panel before pressing its button.
 constexpr double kReadPanel = 0.8;
 // Without getting closer for this long, the goal is given up for a while.
@@ -106,9 +108,16 @@ bool AutoplayBot::HandlePanels(Engine::UI::EventSystem& input) {
     if (_time - _panelSince < kReadPanel) return true;
     // A panel of looks offers several; any of them will do.
     const int pick = buttons.size() > 1 ? _runtime.GetRandom().Range(0, static_cast<int>(buttons.size())) : 0;
+    const Engine::Scene::GameObject& button = buttons[static_cast<std::size_t>(pick)]->Owner();
+    // Where the button is drawn now: a grid places new slots when the canvases are laid out.
+    input.LayoutCanvases();
     glm::vec2 point;
-    if (ScreenButtons::ScreenCenter(buttons[static_cast<std::size_t>(pick)]->Owner(), point))
+    if (ScreenButtons::ScreenCenter(button, point) && IsWithin(input.Raycast(point), button)) {
+        char line[200];
+        std::snprintf(line, sizeof line, "autoplay %.2f s: pressing %s", _time, button.Path().c_str());
+        Logger::Log::Info(line);
         Tap(input, point);
+    }
     _panelSince = _time;
     return true;
 }
@@ -116,7 +125,12 @@ bool AutoplayBot::HandlePanels(Engine::UI::EventSystem& input) {
 bool AutoplayBot::OnGoalSpot(const PlayObjects& play) const {
     const auto* state =
         dynamic_cast<const Level::Player::States::PlayerItemState*>(play.manager->Player->CurrentState());
-    return state && _goal.item && state->Item() == _goal.item;
+    if (!state || !_goal.item || state->Item() != _goal.item) return false;
+    // A bought area leaves the player standing on its spot: nothing more to wait for there. An
+    // upgrade spot offered again may hold no countdown, so a payment lasts while money is owed.
+    if (_goal.kind == GoalKind::Pay)
+        return play.manager->Model.Cash >= 1 && GoalPicker::PriceOwed(*play.manager, _goal.item) > 0;
+    return _goal.item->Model().Duration > 0.0f;
 }
 
 bool AutoplayBot::IsAvoided(const Goal& goal) const {
@@ -153,6 +167,7 @@ void AutoplayBot::SetGoal(const Goal& goal) {
     _bestAt = _time;
     _standingSince = -1.0;
     _nudges = 0;
+    _goalOverdue = false;
 }
 
 void AutoplayBot::Think(const PlayObjects& play) {
@@ -160,22 +175,42 @@ void AutoplayBot::Think(const PlayObjects& play) {
     _nextThink = _time + kThinkEvery;
     const Managers::GameManager& manager = *play.manager;
     _wallet = manager.Model.Cash;
-    // Busy on the goal's spot: the stay ends by itself (a paid spot with an empty wallet never does).
-    if (OnGoalSpot(play) && !(_goal.kind == GoalKind::Pay && manager.Model.Cash < 1)) return;
+    // Busy on the goal's spot: the stay ends by itself.
+    if (OnGoalSpot(play)) return;
 
     const glm::vec3 player = manager.Player->Transform()->Position();
     const std::vector<Goal> goals =
         GoalPicker::Candidates(manager, player, [this](const Goal& goal) { return IsAvoided(goal); });
-    const Goal& best = goals.front();
-    // As good as the best: keep it, so that two similar spots do not pull the bot to and fro.
-    for (const Goal& goal : goals) {
-        if (goal.kind == best.kind && goal.Same(_goal)) return;
+    const Goal* best = &goals.front();
+    bool overdue = false;
+    // Guests keep the desk and the rooms busy: cash that waits in a pile, and a purchase the wallet
+    // could make, get their turn once they have waited long enough.
+    for (GoalKind kind : {GoalKind::CollectCash, GoalKind::Pay}) {
+        const auto first =
+            std::find_if(goals.begin(), goals.end(), [kind](const Goal& goal) { return goal.kind == kind; });
+        double& since = _waitingSince[static_cast<std::size_t>(kind)];
+        if (first == goals.end()) {
+            since = -1.0;
+        } else if (since < 0.0) {
+            since = _time;
+        } else if (_time - since >= kOverdue && best->kind < kind) {
+            best = &*first;
+            overdue = true;
+        }
     }
-    if (best.kind == GoalKind::Wait && IsAvoided(best)) {
+    // As good as the best, or taken out of turn and still open: keep it, so that two similar spots do
+    // not pull the bot to and fro.
+    for (const Goal& goal : goals) {
+        if (goal.Same(_goal) && (goal.kind == best->kind || _goalOverdue)) return;
+    }
+    if (best->kind == GoalKind::Wait && IsAvoided(*best)) {
         SetGoal(Goal{});
         return;
     }
-    SetGoal(best);
+    // Its turn has come: the next one of that kind waits its time again.
+    _waitingSince[static_cast<std::size_t>(best->kind)] = -1.0;
+    SetGoal(*best);
+    _goalOverdue = overdue;
 }
 
 void AutoplayBot::Drive(const PlayObjects& play, Engine::UI::EventSystem& input) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -70,6 +71,8 @@ private:
     std::int64_t _wallet = 0;  // as last seen, for the log
 
     Goal _goal;
+    // Taken out of turn, ahead of the chores: kept until done.
+    bool _goalOverdue = false;
     double _nextThink = 0.0;
     std::vector<glm::vec3> _path;
     std::size_t _corner = 0;
@@ -79,6 +82,8 @@ private:
     double _standingSince = -1.0;
     int _nudges = 0;
     std::vector<Avoid> _avoided;
+    // By goal kind: since when one has been waiting behind the chores (-1: none waits).
+    std::array<double, 6> _waitingSince{-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
 
     double _nextPanelCheck = 0.0;
     double _panelSince = -1.0;

@@ -31,6 +31,29 @@ Goal SpotGoal(GoalKind kind, ItemController& item, bool stand, float rank) {
 
 }  // namespace
 
+namespace {
+
+int RoomPrice(const Level::Entity::Room::RoomModel& model) {
+    if (!model.IsPurchased) return model.PricePurchase;
+    return model.IsMaxed ? 0 : model.PriceUpdate;
+}
+
+}  // namespace
+
+int GoalPicker::PriceOwed(const Managers::GameManager& manager, const ItemController* spot) {
+    int price = 0;
+    for (auto* room : manager.Rooms) {
+        if (&room->ItemBuyUpdate() == spot) price = RoomPrice(room->Model());
+    }
+    if (auto* reception = manager.Reception; reception && &reception->ItemBuyUpdate() == spot)
+        price = reception->Model().IsMaxed ? 0 : reception->Model().PriceUpdate;
+    for (const auto& [targetLvl, area] : manager.AreasMap) {
+        if (&area->ItemBuyUpdate() == spot && !area->Model().IsPurchased && !area->Model().IsLocked)
+            price = area->Model().PricePurchase;
+    }
+    return std::max(price, 0);
+}
+
 bool GoalPicker::IsRegistered(const Managers::GameManager& manager, const ItemController* item) {
     const auto& items = manager.Items();
     return std::find(items.begin(), items.end(), item) != items.end();
@@ -70,11 +93,7 @@ std::vector<Goal> GoalPicker::Candidates(const Managers::GameManager& manager, c
         if (price > 0 && price <= wallet && IsRegistered(manager, &spot))
             add(SpotGoal(GoalKind::Pay, spot, true, rank + static_cast<float>(price)));
     };
-    for (auto* room : manager.Rooms) {
-        const auto& model = room->Model();
-        pay(room->ItemBuyUpdate(),
-            model.IsPurchased ? (model.IsMaxed ? 0 : model.PriceUpdate) : model.PricePurchase, kRoomRank);
-    }
+    for (auto* room : manager.Rooms) pay(room->ItemBuyUpdate(), RoomPrice(room->Model()), kRoomRank);
     if (reception && !reception->Model().IsMaxed)
         pay(reception->ItemBuyUpdate(), reception->Model().PriceUpdate, kReceptionRank);
     for (const auto& [targetLvl, area] : manager.AreasMap) {

@@ -23,6 +23,9 @@ public:
     // left out.
     static std::vector<Goal> Candidates(const Managers::GameManager& manager, const glm::vec3& player,
                                         const Avoided& avoided);
+    // What is still to pay at a buy or upgrade spot of a room, the reception or an area; 0 when nothing
+    // is (bought, maxed, or not such a spot).
+    static int PriceOwed(const Managers::GameManager& manager, const Level::Core::ItemController* spot);
     // Whether the spot is in the manager's list, where the player's idle state finds it.
     static bool IsRegistered(const Managers::GameManager& manager, const Level::Core::ItemController* item);
 };
