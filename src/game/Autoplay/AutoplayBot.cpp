@@ -8,12 +8,11 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
-#include "engine/UI/RectTransform.h"
 #include "game/Autoplay/GoalPicker.h"
 #include "game/Autoplay/PlayObjects.h"
 #include "game/Autoplay/Steering.h"
+#include "game/Autoplay/StickFinger.h"
 #include "game/Camera/CameraController.h"
 #include "game/Level/Core/ItemController.h"
 #include "game/Level/Player/PlayerController.h"
@@ -49,8 +48,8 @@ constexpr float kStandFraction = 0.5f;
 // A pile is emptied from anywhere inside its radius; no need to reach its middle.
 constexpr float kPassFraction = 0.6f;
 constexpr float kCornerReached = 0.3f;
-// The finger turns in steps, not for every tiny change of the path's direction.
-constexpr float kSteerStep = 5.0f;
+// The finger moves when the wanted direction has turned this far (degrees), not for every small change.
+constexpr float kSteerTolerance = 3.0f;
 // Short of the stick's radius, so that rounding never cuts the drag.
 constexpr float kDragFraction = 0.95f;
 
@@ -74,9 +73,9 @@ void AutoplayBot::Step() {
 
     PlayObjects play;
     if (!PlayObjects::Find(_runtime, play)) {
-        ReleaseStick(input);
+        _finger.Release(input);
         _goal = Goal{};
-    } else if (!HandlePanels(input)) {
+    } else if (!HandlePanels(play, input)) {
         Think(play);
         Drive(play, input);
     }
@@ -85,25 +84,25 @@ void AutoplayBot::Step() {
 
 bool AutoplayBot::UserTookOver(Engine::UI::EventSystem& input) {
     const bool foreign = input.PointerDownCount() != _expectedPresses || _runtime.GetVirtualStick().active ||
-                         input.TouchCount() > (_stickDown ? 1 : 0);
+                         input.TouchCount() > (_finger.IsDown() ? 1 : 0);
     if (foreign) {
-        ReleaseStick(input);
+        _finger.Release(input);
         _quietUntil = _time + kHandBack;
     }
     _expectedPresses = input.PointerDownCount();
     return _time < _quietUntil;
 }
 
-bool AutoplayBot::HandlePanels(Engine::UI::EventSystem& input) {
+bool AutoplayBot::HandlePanels(const PlayObjects& play, Engine::UI::EventSystem& input) {
     if (_time < _nextPanelCheck) return _panelOpen;
     _nextPanelCheck = _time + kPanelCheckEvery;
-    const std::vector<Engine::UI::Button*> buttons = _buttons.Find(input);
+    const std::vector<Engine::UI::Button*> buttons = _buttons.Find(*play.gameView);
     _panelOpen = !buttons.empty();
     if (!_panelOpen) {
         _panelSince = -1.0;
         return false;
     }
-    ReleaseStick(input);
+    _finger.Release(input);
     if (_panelSince < 0.0) _panelSince = _time;
     if (_time - _panelSince < kReadPanel) return true;
     // A panel of looks offers several; any of them will do.
@@ -116,7 +115,7 @@ bool AutoplayBot::HandlePanels(Engine::UI::EventSystem& input) {
         char line[200];
         std::snprintf(line, sizeof line, "autoplay %.2f s: pressing %s", _time, button.Path().c_str());
         Logger::Log::Info(line);
-        Tap(input, point);
+        _finger.Tap(input, point);
     }
     _panelSince = _time;
     return true;
@@ -215,13 +214,13 @@ void AutoplayBot::Think(const PlayObjects& play) {
 
 void AutoplayBot::Drive(const PlayObjects& play, Engine::UI::EventSystem& input) {
     if (_goal.kind == GoalKind::None) {
-        ReleaseStick(input);
+        _finger.Release(input);
         return;
     }
     const glm::vec3 player = play.manager->Player->Transform()->Position();
     const float distance = FloorDistance(player, _goal.position);
     if (_goal.stand && distance < _goal.radius * kStandFraction) {
-        ReleaseStick(input);
+        _finger.Release(input);
         _bestAt = _time;
         KeepStanding(play, input);
         return;
@@ -235,7 +234,7 @@ void AutoplayBot::Drive(const PlayObjects& play, Engine::UI::EventSystem& input)
     }
     // The stick is off while progress icons fly or a screen is up: wait for it.
     if (!play.joystick->IsActiveAndEnabled()) {
-        ReleaseStick(input);
+        _finger.Release(input);
         _bestAt = _time;
         return;
     }
@@ -293,66 +292,14 @@ void AutoplayBot::CheckProgress() {
 
 void AutoplayBot::Steer(const PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec3& direction) {
     // A drag that the stick dropped (it was switched off and on) starts again.
-    if (_stickDown && !play.joystick->IsTouched()) ReleaseStick(input);
-    const auto* rect = play.joystick->Owner().GetComponent<Engine::UI::RectTransform>();
-    const Engine::UI::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
-    if (!canvas) return;
-    const float radius = canvas->CanvasToScreen({play.joystick->_maxRadius, 0.0f}).x * kDragFraction;
-    const glm::vec2 stick = Steering::Quantize(Steering::StickFor(direction, play.camera->Yaw()), kSteerStep);
-    const glm::vec2 offset = Steering::DragOffset(stick, radius);
-    if (_stickDown) {
-        MoveStick(input, offset);
-    } else {
-        PressStick(play, input, offset);
+    if (_finger.IsDown() && !play.joystick->IsTouched()) _finger.Release(input);
+    const glm::vec2 offset = Steering::DragOffset(Steering::StickFor(direction, play.camera->Yaw()),
+                                                  StickFinger::RadiusPixels(*play.joystick) * kDragFraction);
+    if (!_finger.IsDown()) {
+        _finger.Press(input, *play.joystick, offset);
+    } else if (Steering::AngleBetween(_finger.Offset(), offset) >= kSteerTolerance) {
+        _finger.Move(input, offset);
     }
-}
-
-bool AutoplayBot::PressStick(const PlayObjects& play, Engine::UI::EventSystem& input,
-                             const glm::vec2& offset) {
-    Engine::Scene::GameObject& area = play.joystick->Owner();
-    const auto* rect = area.GetComponent<Engine::UI::RectTransform>();
-    const Engine::UI::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
-    if (!canvas) return false;
-    input.LayoutCanvases();
-    // Somewhere on the stick's area that no other widget covers, low on the screen where a thumb rests.
-    const Engine::UI::UIRect drawn = rect->DrawnRect();
-    static constexpr glm::vec2 kPlaces[] = {
-        {0.5f, 0.7f}, {0.5f, 0.5f}, {0.3f, 0.8f}, {0.7f, 0.8f}, {0.5f, 0.9f}};
-    for (const glm::vec2& place : kPlaces) {
-        const glm::vec2 press = canvas->CanvasToScreen(drawn.Min() + drawn.Size() * place);
-        if (!IsWithin(input.Raycast(press), area)) continue;
-        const float length = glm::length(offset);
-        const glm::vec2 toward = length > 0.0f ? offset / length : glm::vec2(0.0f, -1.0f);
-        // The stick's base lands where the drag begins, past the event system's drag threshold.
-        _base = press + toward * (input.DragThreshold() + 2.0f);
-        input.PointerDown(kPointerId, press);
-        input.PointerMove(kPointerId, _base);
-        input.PointerMove(kPointerId, _base + offset);
-        _offset = offset;
-        _stickDown = true;
-        ++_presses;
-        return true;
-    }
-    return false;
-}
-
-void AutoplayBot::MoveStick(Engine::UI::EventSystem& input, const glm::vec2& offset) {
-    if (glm::length(offset - _offset) < 0.5f) return;
-    _offset = offset;
-    input.PointerMove(kPointerId, _base + offset);
-}
-
-void AutoplayBot::ReleaseStick(Engine::UI::EventSystem& input) {
-    if (!_stickDown) return;
-    _stickDown = false;
-    input.PointerUp(kPointerId, _base + _offset);
-}
-
-void AutoplayBot::Tap(Engine::UI::EventSystem& input, const glm::vec2& point) {
-    ReleaseStick(input);
-    input.PointerDown(kPointerId, point);
-    input.PointerUp(kPointerId, point);
-    ++_presses;
 }
 
 }  // namespace Game::Autoplay

@@ -7,6 +7,7 @@
 
 #include "game/Autoplay/Goal.h"
 #include "game/Autoplay/ScreenButtons.h"
+#include "game/Autoplay/StickFinger.h"
 
 namespace Engine {
 class Runtime;
@@ -28,9 +29,6 @@ struct PlayObjects;
 // waits until they have left the game alone for a while.
 class AutoplayBot {
 public:
-    // The bot's finger; the window's mouse and fingers use other ids.
-    static constexpr int kPointerId = 7;
-
     explicit AutoplayBot(Engine::Runtime& runtime) : _runtime(runtime) {}
 
     // Looks at the game and sends this frame's pointer events.
@@ -38,7 +36,7 @@ public:
 
     const Goal& CurrentGoal() const { return _goal; }
     // Presses on the stick and taps on buttons so far.
-    std::uint64_t Presses() const { return _presses; }
+    std::uint64_t Presses() const { return _finger.Presses(); }
 
 private:
     struct Avoid {
@@ -48,7 +46,7 @@ private:
 
     bool UserTookOver(Engine::UI::EventSystem& input);
     // Taps the button of an open panel; answers whether a panel holds up play.
-    bool HandlePanels(Engine::UI::EventSystem& input);
+    bool HandlePanels(const PlayObjects& play, Engine::UI::EventSystem& input);
     void Think(const PlayObjects& play);
     void Drive(const PlayObjects& play, Engine::UI::EventSystem& input);
     void KeepStanding(const PlayObjects& play, Engine::UI::EventSystem& input);
@@ -60,10 +58,6 @@ private:
     bool IsAvoided(const Goal& goal) const;
 
     void Steer(const PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec3& direction);
-    bool PressStick(const PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec2& offset);
-    void MoveStick(Engine::UI::EventSystem& input, const glm::vec2& offset);
-    void ReleaseStick(Engine::UI::EventSystem& input);
-    void Tap(Engine::UI::EventSystem& input, const glm::vec2& point);
 
     Engine::Runtime& _runtime;
     ScreenButtons _buttons;
@@ -89,10 +83,7 @@ private:
     double _panelSince = -1.0;
     bool _panelOpen = false;
 
-    bool _stickDown = false;
-    glm::vec2 _base{0.0f};
-    glm::vec2 _offset{0.0f};
-    std::uint64_t _presses = 0;
+    StickFinger _finger;
     std::uint64_t _expectedPresses = 0;
     double _quietUntil = -1.0;
 };

@@ -1,13 +1,16 @@
 #include "game/Autoplay/ScreenButtons.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/EventSystem.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Core/TypeName.h"
+#include "game/UI/Core/BaseHud.h"
+#include "game/UI/GameView.h"
 
 namespace Game::Autoplay {
 
@@ -22,19 +25,16 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-bool ScreenButtons::IsPanel(const Engine::Scene::GameObject& object) {
-    for (const auto& component : object.Components()) {
-        const std::type_index type(typeid(*component));
-        auto known = _isPanel.find(type);
-        if (known == _isPanel.end()) {
-            const std::string name = Core::TypeName(type);
-            bool panel = false;
-            for (std::string_view view : kPanelViews) panel = panel || EndsWith(name, view);
-            known = _isPanel.emplace(type, panel).first;
-        }
-        if (known->second && component->IsActiveAndEnabled()) return true;
+bool ScreenButtons::IsPanel(const UI::Core::BaseHud& hud) {
+    const std::type_index type(typeid(hud));
+    auto known = _isPanel.find(type);
+    if (known == _isPanel.end()) {
+        const std::string name = Core::TypeName(type);
+        bool panel = false;
+        for (std::string_view view : kPanelViews) panel = panel || EndsWith(name, view);
+        known = _isPanel.emplace(type, panel).first;
     }
-    return false;
+    return known->second;
 }
 
 void ScreenButtons::CollectButtons(const Engine::Scene::GameObject& object,
@@ -45,22 +45,12 @@ void ScreenButtons::CollectButtons(const Engine::Scene::GameObject& object,
     for (const auto& child : object.Children()) CollectButtons(*child, out);
 }
 
-bool ScreenButtons::Search(const Engine::Scene::GameObject& object, std::vector<Engine::UI::Button*>& out) {
-    if (!object.ActiveSelf()) return false;
-    if (IsPanel(object)) {
-        CollectButtons(object, out);
-        return true;
-    }
-    for (const auto& child : object.Children()) {
-        if (Search(*child, out)) return true;
-    }
-    return false;
-}
-
-std::vector<Engine::UI::Button*> ScreenButtons::Find(const Engine::UI::EventSystem& events) {
+std::vector<Engine::UI::Button*> ScreenButtons::Find(const UI::GameView& gameView) {
     std::vector<Engine::UI::Button*> buttons;
-    for (Engine::UI::Canvas* canvas : events.RootCanvases()) {
-        if (Search(canvas->Owner(), buttons)) break;
+    for (UI::Core::BaseHud* hud : gameView.AllHuds()) {
+        if (!IsPanel(*hud) || !hud->Owner().ActiveInHierarchy()) continue;
+        CollectButtons(hud->Owner(), buttons);
+        if (!buttons.empty()) break;
     }
     return buttons;
 }

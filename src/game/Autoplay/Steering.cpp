@@ -23,11 +23,10 @@ glm::vec2 Steering::DragOffset(const glm::vec2& stick, float radiusPixels) {
     return {stick.x * radiusPixels, -stick.y * radiusPixels};
 }
 
-glm::vec2 Steering::Quantize(const glm::vec2& stick, float stepDegrees) {
-    const float length = glm::length(stick);
-    if (length == 0.0f || !(stepDegrees > 0.0f)) return stick;
-    const float angle = std::round(std::atan2(stick.x, stick.y) * kRadToDeg / stepDegrees) * stepDegrees;
-    return {length * std::sin(angle * kDegToRad), length * std::cos(angle * kDegToRad)};
+float Steering::AngleBetween(const glm::vec2& a, const glm::vec2& b) {
+    if (a == glm::vec2(0.0f) || b == glm::vec2(0.0f)) return 0.0f;
+    const float cross = a.x * b.y - a.y * b.x;
+    return std::abs(std::atan2(cross, glm::dot(a, b))) * kRadToDeg;
 }
 
 }  // namespace Game::Autoplay

@@ -17,9 +17,9 @@ public:
     // How far the finger is dragged from where the stick's base is, in screen pixels (y grows
     // downward), to give `stick` on a stick of `radiusPixels`.
     static glm::vec2 DragOffset(const glm::vec2& stick, float radiusPixels);
-    // The stick turned to the nearest multiple of `stepDegrees`: a finger that does not move for
-    // every small change of the wanted direction.
-    static glm::vec2 Quantize(const glm::vec2& stick, float stepDegrees);
+    // The angle in degrees (0 to 180) between two directions on the stick or the screen; 0 when either
+    // is zero.
+    static float AngleBetween(const glm::vec2& a, const glm::vec2& b);
 };
 
 }  // namespace Game::Autoplay
