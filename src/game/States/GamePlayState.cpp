@@ -7,10 +7,10 @@
 #include "game/Level/Player/PlayerModel.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Player/States/PlayerIdleState.h"
+#include "game/Logger/Log.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
-#include "game/Logger/Log.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/Modules/UINotificationModule/UINotificationModule.h"
@@ -131,13 +131,15 @@ void GamePlayState::Dispose() {
                            : nullptr)
         camera->SetEnabled(false);
     if (_gameManager) _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
+    // The player may be standing on a spot of a room or the reception: its stay ends while the spot
+    // still exists.
+    if (_player) _player->Dispose();
     DisposeLevelModules();
     if (_hudManager) _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
     if (auto* joystick =
             _gameView->_joystick ? _gameView->_joystick->GetComponent<Controls::Joystick>() : nullptr)
         joystick->SetEnabled(false);
     if (_player) {
-        _player->Dispose();
         _gameManager->Player = nullptr;
         _player.reset();
     }
