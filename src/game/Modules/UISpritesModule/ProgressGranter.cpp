@@ -1,6 +1,7 @@
 #include "game/Modules/UISpritesModule/ProgressGranter.h"
 
 #include <string>
+#include <utility>
 
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Entity/Area/AreaController.h"
@@ -49,13 +50,27 @@ int ProgressGranter::NextLvl(int progress) const {
     return lvl + 1;
 }
 
+void ProgressGranter::KeepRewards() {
+    std::map<int, int> rewards;
+    for (const auto& [lvl, area] : _gameManager.AreasMap) {
+        if (area) rewards[lvl] = area->Config().Reward;
+    }
+    _keptRewards = std::move(rewards);
+}
+
 int ProgressGranter::LvlReward(int lvl) const {
-    const auto it = _gameManager.AreasMap.find(lvl);
-    if (it == _gameManager.AreasMap.end() || it->second == nullptr) {
+    std::optional<int> reward;
+    if (_keptRewards) {
+        if (const auto kept = _keptRewards->find(lvl); kept != _keptRewards->end()) reward = kept->second;
+    } else if (const auto it = _gameManager.AreasMap.find(lvl);
+               it != _gameManager.AreasMap.end() && it->second) {
+        reward = it->second->Config().Reward;
+    }
+    if (!reward) {
         Logger::Log::Warning("No area opens at level " + std::to_string(lvl) + "; its level reward is 0");
         return 0;
     }
-    return it->second->Config().Reward;
+    return *reward;
 }
 
 }  // namespace Game::Modules::UISpritesModule

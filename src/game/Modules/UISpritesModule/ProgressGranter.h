@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "game/Core/Observer/OneListener.h"
 
 namespace Game::Level::Core {
@@ -26,6 +29,10 @@ public:
     // without icons, events or the level-up screen.
     void ApplyUpgradeRewardOnQuit(int reward);
 
+    // Reads the reward of every area now and answers from these from then on: the areas are
+    // disposed before the points still flying are granted when the hotel is left.
+    void KeepRewards();
+
     // The level rose; the argument is its reward, paid when the level-up screen closes.
     Core::Observer::OneListener<int> LEVEL_UP;
 
@@ -37,6 +44,7 @@ private:
 
     Managers::GameManager& _gameManager;
     Level::Core::LevelView& _levelView;
+    std::optional<std::map<int, int>> _keptRewards;  // level -> reward
 };
 
 }  // namespace Game::Modules::UISpritesModule

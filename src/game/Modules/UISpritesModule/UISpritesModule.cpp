@@ -23,6 +23,9 @@ UISpritesModule::~UISpritesModule() {
 void UISpritesModule::Initialize() {
     _leaving = false;
     _granter = std::make_unique<ProgressGranter>(*_gameManager, *_levelView);
+    // The areas exist by now (the entity module comes first) and are gone before this module is
+    // disposed.
+    _granter->KeepRewards();
     _granter->LEVEL_UP.Add({this, &UISpritesModule::OnLevelUp});
     _gameManager->ADD_GAME_PROGRESS.Add({this, &UISpritesModule::AddGameProgress});
 }
