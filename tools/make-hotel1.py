@@ -278,8 +278,9 @@ def reception():
         "type": "ReceptionView", "_hudView": "./Hud", "_itemBuyUpdateView": "./UpgradeSpot", "_meshesHolder": "./Meshes",
         "_line": "./Line", "_config": {"$record": "Reception"}, "_items": ["./Desk0", "./Desk1"],
         "_itemCashPileView": "./CashSpot", "_cashPileView": "./CashSpot/Pile"}], children=[
-        sign([-4.0, 0, 2.6]),
-        obj("UpgradeSpot", position=[-4.0, 0, 2.6], components=[{"type": "ItemView", "_type": "BuyUpdate"}]),
+        # Clear of room 1's buy spot and room 0's pile: a player standing on two spots takes only one.
+        sign([-3.0, 0, 0.6]),
+        obj("UpgradeSpot", position=[-3.0, 0, 0.6], components=[{"type": "ItemView", "_type": "BuyUpdate"}]),
         cash_spot([4.0, 0, 2.6], 0),
         obj("Meshes", children=[
             obj("Counter", position=[0, 0.55, 3.1], components=[shape("box", [5.0, 1.1, 0.8], [0.55, 0.33, 0.22, 1], nav="obstacle")]),

@@ -10,8 +10,12 @@
 #include "desktop/FrontEnd.h"
 #include "engine/Core/Log.h"
 #include "engine/Runtime.h"
+#include "game/Autoplay/AutoplayBot.h"
+#include "game/Autoplay/PlayObjects.h"
 #include "game/ComponentTypes.h"
+#include "game/Core/Inject/Context.h"
 #include "game/GameReport.h"
+#include "game/Telemetry/RunStats.h"
 #include "game/Validation/AssetValidator.h"
 
 namespace App {
@@ -37,6 +41,18 @@ double Percentile(std::vector<float> values, double fraction) {
     const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
     return values[at];
+}
+
+double GameSeconds(Engine::Runtime& runtime) {
+    if (const auto* clock = runtime.GetVirtualClock()) return clock->Seconds();
+    return static_cast<double>(runtime.GetClock().TickCountMs()) / 1000.0;
+}
+
+// The game counts what the run does once its root context holds the statistics; a restart of the
+// game makes a new context, which is given them again.
+void OfferRunStats(Engine::Runtime& runtime, Game::Telemetry::RunStats& stats) {
+    Game::Core::Inject::Context* context = Game::Autoplay::PlayObjects::RootContext(runtime);
+    if (context && !context->Has<Game::Telemetry::RunStats>()) context->Install(&stats);
 }
 
 }  // namespace
@@ -74,7 +90,11 @@ int Application::Run() {
     runtimeOptions.seed = options_.seed;
     // Headless runs are repeatable on a virtual clock; the window plays in real time.
     runtimeOptions.virtualClock = options_.headless;
+    // Made before the runtime, so that it outlives the game that holds it in its context.
+    Game::Telemetry::RunStats stats;
     Engine::Runtime runtime(runtimeOptions);
+    std::unique_ptr<Game::Autoplay::AutoplayBot> bot;
+    if (options_.autoplay) bot = std::make_unique<Game::Autoplay::AutoplayBot>(runtime);
 
     // Every asset is checked before the save is touched, so a broken file never costs progress.
     const auto problems = Game::Validation::AssetValidator(runtime).Validate();
@@ -117,9 +137,12 @@ int Application::Run() {
     int status = 0;
     try {
         runtime.LoadEntryScene();
-        while (!runtime.QuitRequested() && (frameLimit == 0 || runtime.FrameCount() < frameLimit)) {
+        while (!runtime.QuitRequested() && (frameLimit == 0 || runtime.FrameCount() < frameLimit) &&
+               (options_.gameSeconds <= 0.0 || GameSeconds(runtime) < options_.gameSeconds)) {
             // A closed window ends the run between two frames.
             if (window && !window->PumpEvents()) break;
+            OfferRunStats(runtime, stats);
+            if (bot) bot->Step();
             runtime.RunFrame();
             if (window) {
                 window->Present();
@@ -148,6 +171,7 @@ int Application::Run() {
     nlohmann::json report;
     report["frames"] = runtime.FrameCount();
     report["game_seconds"] = runtime.GetVirtualClock() ? runtime.GetVirtualClock()->Seconds() : wallSeconds;
+    if (bot) report["autoplay_presses"] = bot->Presses();
     report["wall_seconds"] = wallSeconds;
     report["pointer_events"] = runtime.GetInput().PointerDownCount();
     if (window) {

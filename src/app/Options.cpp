@@ -41,6 +41,12 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     auto* headless = cli.add_flag("--headless", out.headless,
                                   "Run without a window on a virtual clock, as fast as possible");
     cli.add_option("--frames", out.frames, "Stop after N frames (exit status 0)");
+    cli.add_option("--game-seconds", out.gameSeconds, "Stop after S seconds of game time (exit status 0)")
+        ->type_name("S")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag(
+        "--autoplay", out.autoplay,
+        "A bot plays through the stick and the screen buttons; in a window, until you touch the game");
     cli.add_option("--data-dir", dataDir,
                    "Profile folder holding the save (default: " + DefaultDataDir().string() + ")");
     cli.add_option("--assets", assetsDir, "Assets folder (default: the shipped assets)");

@@ -12,6 +12,9 @@ namespace App {
 struct Options {
     bool headless = false;
     std::uint64_t frames = 0;  // 0: no frame limit
+    double gameSeconds = 0.0;  // 0: no game time limit
+    // The bot plays: headless it plays the run, in a window it plays until a person takes over.
+    bool autoplay = false;
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
     std::uint64_t seed = 1;

@@ -1,12 +1,15 @@
 #include "game/GameReport.h"
 
 #include "engine/Runtime.h"
+#include "engine/Scene/Transform.h"
 #include "game/Core/TypeName.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Level/Player/PlayerController.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Units/UnitView.h"
 #include "game/Managers/GameManager.h"
 #include "game/States/GameStateManager.h"
+#include "game/Telemetry/RunStats.h"
 
 namespace Game {
 namespace {
@@ -29,8 +32,10 @@ void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
     if (auto* state = context->Get<States::GameStateManager>().Current()) {
         report["state"] = Core::TypeName(typeid(*state));
     }
+    if (context->Has<Telemetry::RunStats>()) context->Get<Telemetry::RunStats>().Fill(report);
     if (!context->Has<Managers::GameManager>()) return;
-    auto& model = context->Get<Managers::GameManager>().Model;
+    auto& manager = context->Get<Managers::GameManager>();
+    auto& model = manager.Model;
     report["hotel"] = model.Hotel;
     report["hotel_level"] = model.LoadLvl();
     report["progress"] = model.LoadProgress();
@@ -45,6 +50,10 @@ void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
         }
     }
     report["guests"] = guests;
+    if (manager.Player) {
+        const glm::vec3 at = manager.Player->Transform()->Position();
+        report["player"] = {at.x, at.y, at.z};
+    }
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 #include "game/Modules/UISpritesModule/UISpritesModule.h"
 #include "game/Modules/UISpritesModule/UISpritesModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
+#include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
 
 namespace Game::States {
@@ -66,6 +67,20 @@ void GamePlayState::Initialize() {
     joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
     joystick.SetEnabled(true);
     _player->SwitchToState(std::make_unique<Level::Player::States::PlayerIdleState>());
+    AttachRunStats();
+}
+
+void GamePlayState::AttachRunStats() {
+    // The program gives the game its statistics; a game made without them counts nothing.
+    if (!_context->Has<Telemetry::RunStats>()) return;
+    Modules::ReceptionModule::ReceptionModule* reception = nullptr;
+    Modules::CashModule::CashModule* cash = nullptr;
+    for (const auto& module : _levelModules) {
+        if (auto* found = dynamic_cast<Modules::ReceptionModule::ReceptionModule*>(module.get()))
+            reception = found;
+        if (auto* found = dynamic_cast<Modules::CashModule::CashModule*>(module.get())) cash = found;
+    }
+    _context->Get<Telemetry::RunStats>().Attach(*_gameManager, reception, cash);
 }
 
 void GamePlayState::InitPlayer() {
@@ -86,7 +101,8 @@ void GamePlayState::InitLevelModules() {
     Engine::Scene::GameObject& level = _levelView->Owner();
     // A hotel still being built may have no reception yet: it is played without guests.
     if (level.GetComponent<Modules::ReceptionModule::ReceptionModuleView>())
-        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(level);
+        AddModule<Modules::ReceptionModule::ReceptionModule, Modules::ReceptionModule::ReceptionModuleView>(
+            level);
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
@@ -109,18 +125,21 @@ void GamePlayState::DisposeLevelModules() {
 }
 
 void GamePlayState::Dispose() {
+    if (_context && _context->Has<Telemetry::RunStats>()) _context->Get<Telemetry::RunStats>().Detach();
     if (auto* camera = _gameView->_cameraController
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
                            : nullptr)
         camera->SetEnabled(false);
     if (_gameManager) _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
+    // The player may be standing on a spot of a room or the reception: its stay ends while the spot
+    // still exists.
+    if (_player) _player->Dispose();
     DisposeLevelModules();
     if (_hudManager) _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
     if (auto* joystick =
             _gameView->_joystick ? _gameView->_joystick->GetComponent<Controls::Joystick>() : nullptr)
         joystick->SetEnabled(false);
     if (_player) {
-        _player->Dispose();
         _gameManager->Player = nullptr;
         _player.reset();
     }

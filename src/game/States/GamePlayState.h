@@ -51,6 +51,8 @@ private:
     void OnAreaPurchased(Level::Entity::Area::AreaController* area);
     void InitPlayer();
     void InitLevelModules();
+    // Lets the run's statistics, when the run keeps any, listen to this hotel.
+    void AttachRunStats();
     void DisposeLevelModules();
 
     Core::Inject::Injector* _injector = nullptr;

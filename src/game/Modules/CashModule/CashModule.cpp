@@ -91,6 +91,7 @@ void CashModule::PlayerOnItem(Level::Core::ItemController* item) {
     game.Cash += amount;
     game.Save();
     game.SetChanged();
+    ON_CASH_COLLECTED.Invoke(amount);
 }
 
 CashController* CashModule::Cash(glm::vec3 position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "game/Config/GameConfig.h"
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Inject.h"
+#include "game/Core/Observer/OneListener.h"
 #include "game/Core/Timer.h"
 #include "game/Level/Cash/CashController.h"
 #include "game/Level/Cash/CashPileController.h"
@@ -39,6 +41,9 @@ public:
     // Binds the pile to its place's model and registers its spot with the game manager.
     void AddCashPile(Level::Cash::CashPileView* view, Level::Core::ItemController* itemCashPile,
                      Level::Core::EntityModel* model);
+    // Raised with the amount each time a pile is emptied into the wallet.
+    Core::Observer::OneListener<std::int64_t> ON_CASH_COLLECTED;
+
     // Empties the pile of this spot into the wallet.
     void PlayerOnItem(Level::Core::ItemController* item);
     // A new pack from the pool at `position`, owned by the module until it is removed.

@@ -158,6 +158,7 @@ void ReceptionModule::OnCustomerWalkIn(RoomController* room) {
     model.Cash += room->Model().EntranceFee;
     model.SetChanged();
     _gameManager->Model.SavePlaceCash(model.ID, model.Cash);
+    ON_CUSTOMER_CHECKED_IN.Invoke(customer, room);
     AddCustomerToLine();
 }
 
@@ -166,6 +167,7 @@ void ReceptionModule::OnCustomerRemove(UnitController* customer) {
     auto it = std::find_if(_customers.begin(), _customers.end(),
                            [customer](const auto& owned) { return owned.get() == customer; });
     if (it == _customers.end()) return;
+    ON_CUSTOMER_REMOVED.Invoke(customer);
     customer->Dispose();
     _gameManager->CustomerRoomMap.erase(customer);
     UnitView& view = customer->View();

@@ -8,6 +8,7 @@
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Inject.h"
 #include "game/Core/Observer/IObserver.h"
+#include "game/Core/Observer/OneListener.h"
 #include "game/Core/Timer.h"
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
@@ -36,6 +37,11 @@ public:
     void UpdateReceptionistsCount();
     void AddCustomerToLine();
     void OnObjectChanged(Game::Core::Observer::Observable& observable) override;
+
+    // A guest was sent from the desk to its room / a guest has left the hotel (raised before it is freed).
+    Game::Core::Observer::OneListener<Level::Units::UnitController*, Level::Entity::Room::RoomController*>
+        ON_CUSTOMER_CHECKED_IN;
+    Game::Core::Observer::OneListener<Level::Units::UnitController*> ON_CUSTOMER_REMOVED;
 
     Level::Entity::Reception::ReceptionController* Reception() const { return _reception.get(); }
     const std::vector<std::unique_ptr<Level::Units::UnitController>>& Customers() const { return _customers; }

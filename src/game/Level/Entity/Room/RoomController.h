@@ -5,6 +5,7 @@
 
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Injector.h"
+#include "game/Core/Observer/OneListener.h"
 #include "game/Core/StateManager/StateManager.h"
 #include "game/Level/Core/EntityController.h"
 #include "game/Level/Core/ItemController.h"
@@ -24,6 +25,9 @@ public:
     // take (the GameView, the HudManager). The room starts in its first state at once.
     RoomController(RoomView* view, Game::Core::Inject::Context& context);
     ~RoomController() override;
+
+    // Raised when the last dirty furniture spot is cleaned, once the room takes guests again.
+    Game::Core::Observer::OneListener<RoomController*> ON_CLEANED;
 
     // True while the room waits for a guest and is not reserved; the reception reserves with false.
     bool IsAvailable() const { return _isAvailable; }

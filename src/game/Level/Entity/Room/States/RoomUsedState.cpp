@@ -47,7 +47,11 @@ void RoomUsedState::OnItemFinished(Core::ItemController* item) {
     for (const auto& own : _room->Items()) {
         if (own.get() == item) own->View().SetVisual(true, _room->Model().VisualIndex);
     }
-    if (RoomCleaned()) _room->SwitchToState(std::make_unique<RoomAvailableState>());
+    if (!RoomCleaned()) return;
+    // The switch disposes this state; the room outlives it.
+    RoomController* room = _room;
+    room->SwitchToState(std::make_unique<RoomAvailableState>());
+    room->ON_CLEANED.Invoke(room);
 }
 
 void RoomUsedState::UpdateRoomVisual(int visualIndex) {

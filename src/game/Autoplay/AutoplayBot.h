@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "game/Autoplay/Goal.h"
+#include "game/Autoplay/ScreenButtons.h"
+#include "game/Autoplay/StickFinger.h"
+
+namespace Engine {
+class Runtime;
+}
+namespace Engine::UI {
+class EventSystem;
+}
+
+namespace Game::Autoplay {
+
+struct PlayObjects;
+
+// Plays the game with nothing but what a person has: one finger that drags the on-screen stick and
+// taps screen buttons. It reads the hotel to choose where to go (GoalPicker), walks there along the
+// navigation mesh by dragging the stick toward the path's next corner relative to the camera rig's
+// yaw, and lets go on the spot so that the player stands on it. Called once per frame before the
+// frame runs. It keeps its own time from the frames and draws only from the runtime's generator, so
+// the same seed gives the same run. In a window, a person's own touch or key takes over, and the bot
+// waits until they have left the game alone for a while.
+class AutoplayBot {
+public:
+    explicit AutoplayBot(Engine::Runtime& runtime) : _runtime(runtime) {}
+
+    // Looks at the game and sends this frame's pointer events.
+    void Step();
+
+    const Goal& CurrentGoal() const { return _goal; }
+    // Presses on the stick and taps on buttons so far.
+    std::uint64_t Presses() const { return _finger.Presses(); }
+
+private:
+    struct Avoid {
+        Goal goal;
+        double until;
+    };
+
+    bool UserTookOver(Engine::UI::EventSystem& input);
+    // Taps the button of an open panel; answers whether a panel holds up play.
+    bool HandlePanels(const PlayObjects& play, Engine::UI::EventSystem& input);
+    void Think(const PlayObjects& play);
+    void Drive(const PlayObjects& play, Engine::UI::EventSystem& input);
+    void KeepStanding(const PlayObjects& play, Engine::UI::EventSystem& input);
+    glm::vec3 NextCorner(const glm::vec3& player);
+    void CheckProgress();
+    bool OnGoalSpot(const PlayObjects& play) const;
+    void SetGoal(const Goal& goal);
+    void AvoidGoal(double seconds);
+    bool IsAvoided(const Goal& goal) const;
+
+    void Steer(const PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec3& direction);
+
+    Engine::Runtime& _runtime;
+    ScreenButtons _buttons;
+    double _time = 0.0;
+    std::int64_t _wallet = 0;  // as last seen, for the log
+
+    Goal _goal;
+    // Taken out of turn, ahead of the chores: kept until done.
+    bool _goalOverdue = false;
+    double _nextThink = 0.0;
+    std::vector<glm::vec3> _path;
+    std::size_t _corner = 0;
+    double _nextPath = 0.0;
+    float _bestRemaining = 0.0f;
+    double _bestAt = 0.0;
+    double _standingSince = -1.0;
+    int _nudges = 0;
+    std::vector<Avoid> _avoided;
+    // By goal kind: since when one has been waiting behind the chores (-1: none waits).
+    std::array<double, 6> _waitingSince{-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
+
+    double _nextPanelCheck = 0.0;
+    double _panelSince = -1.0;
+    bool _panelOpen = false;
+
+    StickFinger _finger;
+    std::uint64_t _expectedPresses = 0;
+    double _quietUntil = -1.0;
+};
+
+}  // namespace Game::Autoplay

@@ -1,0 +1,119 @@
+#include "game/Telemetry/RunStats.h"
+
+#include <algorithm>
+
+#include "game/Level/Core/EntityModel.h"
+#include "game/Level/Core/EntityType.h"
+#include "game/Level/Entity/Area/AreaController.h"
+#include "game/Level/Entity/Reception/ReceptionController.h"
+#include "game/Level/Entity/Room/RoomController.h"
+#include "game/Managers/GameManager.h"
+#include "game/Modules/CashModule/CashModule.h"
+#include "game/Modules/ReceptionModule/ReceptionModule.h"
+
+namespace Game::Telemetry {
+
+RunStats::~RunStats() {
+    Detach();
+}
+
+void RunStats::Attach(Managers::GameManager& gameManager,
+                      Modules::ReceptionModule::ReceptionModule* reception,
+                      Modules::CashModule::CashModule* cash) {
+    Detach();
+    _gameManager = &gameManager;
+    _gameManager->LEVEL_CHANGED.Add({this, &RunStats::OnLevelChanged});
+    _reception = reception;
+    if (_reception) {
+        _reception->ON_CUSTOMER_CHECKED_IN.Add({this, &RunStats::OnCheckedIn});
+        _reception->ON_CUSTOMER_REMOVED.Add({this, &RunStats::OnRemoved});
+    }
+    _cash = cash;
+    if (_cash) _cash->ON_CASH_COLLECTED.Add({this, &RunStats::OnCashCollected});
+
+    // The reception is never bought, only upgraded.
+    if (auto* desk = _gameManager->Reception) Watch(desk->Model(), false);
+    for (auto* room : _gameManager->Rooms) {
+        room->ON_CLEANED.Add({this, &RunStats::OnCleaned});
+        _rooms.emplace_back(room, &room->Model());
+        Watch(room->Model(), true);
+    }
+    for (const auto& [targetLvl, area] : _gameManager->AreasMap) Watch(area->Model(), true);
+}
+
+void RunStats::Detach() {
+    if (!_gameManager) return;
+    _gameManager->LEVEL_CHANGED.Remove({this, &RunStats::OnLevelChanged});
+    if (_reception) {
+        _reception->ON_CUSTOMER_CHECKED_IN.Remove({this, &RunStats::OnCheckedIn});
+        _reception->ON_CUSTOMER_REMOVED.Remove({this, &RunStats::OnRemoved});
+    }
+    if (_cash) _cash->ON_CASH_COLLECTED.Remove({this, &RunStats::OnCashCollected});
+    for (const auto& [room, model] : _rooms) room->ON_CLEANED.Remove({this, &RunStats::OnCleaned});
+    for (const auto& watched : _watched) watched.model->RemoveObserver(*this);
+    _rooms.clear();
+    _watched.clear();
+    _reception = nullptr;
+    _cash = nullptr;
+    _gameManager = nullptr;
+}
+
+void RunStats::Watch(Level::Core::EntityModel& model, bool canBeBought) {
+    const std::string type(Level::Core::ToString(model.Type));
+    if (canBeBought) _purchases.try_emplace(type, 0);
+    if (model.GetLvlLength() > 1) _upgrades.try_emplace(type, 0);
+    _watched.push_back({&model, model.IsPurchased, model.Lvl});
+    model.AddObserver(*this);
+}
+
+void RunStats::OnObjectChanged(Core::Observer::Observable& observable) {
+    auto it = std::find_if(_watched.begin(), _watched.end(),
+                           [&observable](const Watched& w) { return w.model == &observable; });
+    if (it == _watched.end()) return;
+    const Level::Core::EntityModel& model = *it->model;
+    const std::string type(Level::Core::ToString(model.Type));
+    if (model.IsPurchased && !it->isPurchased) ++_purchases[type];
+    if (model.Lvl > it->lvl) _upgrades[type] += model.Lvl - it->lvl;
+    it->isPurchased = model.IsPurchased;
+    it->lvl = model.Lvl;
+}
+
+void RunStats::OnObservableDestroyed(Core::Observer::Observable& observable) {
+    std::erase_if(_watched, [&observable](const Watched& w) { return w.model == &observable; });
+    std::erase_if(_rooms, [&observable](const auto& room) { return room.second == &observable; });
+}
+
+void RunStats::OnLevelChanged(int /*lvl*/) {
+    ++_levelUps;
+}
+
+void RunStats::OnCheckedIn(Level::Units::UnitController* /*guest*/,
+                           Level::Entity::Room::RoomController* /*room*/) {
+    ++_guestsCheckedIn;
+}
+
+void RunStats::OnRemoved(Level::Units::UnitController* /*guest*/) {
+    ++_guestsLeft;
+}
+
+void RunStats::OnCleaned(Level::Entity::Room::RoomController* /*room*/) {
+    ++_roomsCleaned;
+}
+
+void RunStats::OnCashCollected(std::int64_t amount) {
+    _cashCollected += amount;
+}
+
+void RunStats::Fill(nlohmann::json& report) const {
+    report["purchases"] = nlohmann::json::object();
+    for (const auto& [type, count] : _purchases) report["purchases"][type] = count;
+    report["upgrades"] = nlohmann::json::object();
+    for (const auto& [type, count] : _upgrades) report["upgrades"][type] = count;
+    report["guests_checked_in"] = _guestsCheckedIn;
+    report["guests_left"] = _guestsLeft;
+    report["rooms_cleaned"] = _roomsCleaned;
+    report["cash_collected"] = _cashCollected;
+    report["level_ups"] = _levelUps;
+}
+
+}  // namespace Game::Telemetry

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/Core/Observer/IObserver.h"
+
+namespace Game::Level::Core {
+class EntityModel;
+}
+namespace Game::Level::Entity::Room {
+class RoomController;
+}
+namespace Game::Level::Units {
+class UnitController;
+}
+namespace Game::Managers {
+class GameManager;
+}
+namespace Game::Modules::CashModule {
+class CashModule;
+}
+namespace Game::Modules::ReceptionModule {
+class ReceptionModule;
+}
+
+namespace Game::Telemetry {
+
+// What a run did, for its report: purchases and upgrades by entity kind, guests checked in and gone,
+// rooms cleaned, cash picked up and hotel levels gained. It listens to one hotel at a time (the play
+// state attaches it when play starts and detaches it before the hotel goes) and adds up over every
+// hotel of the run. Places bought or upgraded before it attached are not counted.
+class RunStats final : public Core::Observer::IObserver {
+public:
+    RunStats() = default;
+    ~RunStats() override;
+    RunStats(const RunStats&) = delete;
+    RunStats& operator=(const RunStats&) = delete;
+
+    // Listens to the manager's level changes, the rooms' cleaning, the modules' guests and
+    // collections and the models of the reception, the rooms and the areas the manager holds now.
+    // Either module may be missing. A hotel attached before is let go first.
+    void Attach(Managers::GameManager& gameManager, Modules::ReceptionModule::ReceptionModule* reception,
+                Modules::CashModule::CashModule* cash);
+    // Stops listening; the counts stay. Safe to repeat.
+    void Detach();
+    bool IsAttached() const { return _gameManager != nullptr; }
+
+    // By entity type name ("Room", "Area", ...). Every kind seen in a hotel has an entry, 0 or more.
+    const std::map<std::string, int>& Purchases() const { return _purchases; }
+    const std::map<std::string, int>& Upgrades() const { return _upgrades; }
+    int GuestsCheckedIn() const { return _guestsCheckedIn; }
+    int GuestsLeft() const { return _guestsLeft; }
+    int RoomsCleaned() const { return _roomsCleaned; }
+    std::int64_t CashCollected() const { return _cashCollected; }
+    int LevelUps() const { return _levelUps; }
+
+    // Writes the counts under their report names.
+    void Fill(nlohmann::json& report) const;
+
+    void OnObjectChanged(Core::Observer::Observable& observable) override;
+    void OnObservableDestroyed(Core::Observer::Observable& observable) override;
+
+private:
+    // A model with what it was when last seen.
+    struct Watched {
+        Level::Core::EntityModel* model;
+        bool isPurchased;
+        int lvl;
+    };
+
+    void Watch(Level::Core::EntityModel& model, bool canBeBought);
+    void OnLevelChanged(int lvl);
+    void OnCheckedIn(Level::Units::UnitController* guest, Level::Entity::Room::RoomController* room);
+    void OnRemoved(Level::Units::UnitController* guest);
+    void OnCleaned(Level::Entity::Room::RoomController* room);
+    void OnCashCollected(std::int64_t amount);
+
+    Managers::GameManager* _gameManager = nullptr;
+    Modules::ReceptionModule::ReceptionModule* _reception = nullptr;
+    Modules::CashModule::CashModule* _cash = nullptr;
+    // Each room with its model, so that a room whose model goes is dropped without touching it.
+    std::vector<std::pair<Level::Entity::Room::RoomController*, const Level::Core::EntityModel*>> _rooms;
+    std::vector<Watched> _watched;
+
+    std::map<std::string, int> _purchases;
+    std::map<std::string, int> _upgrades;
+    int _guestsCheckedIn = 0;
+    int _guestsLeft = 0;
+    int _roomsCleaned = 0;
+    std::int64_t _cashCollected = 0;
+    int _levelUps = 0;
+};
+
+}  // namespace Game::Telemetry
