@@ -1,17 +1,9 @@
 #include "game/Config/CleanerConfig.h"
 
-#include "game/Config/RecordReader.h"
+#include "game/Config/StaffConfigReader.h"
 
 namespace Game::Config {
 
-void from_json(const nlohmann::json& json, CleanerConfig& config) {
-    RecordReader reader(json, "CleanerConfig");
-    ReadFields(reader, static_cast<EntityConfig&>(config));
-    reader.Read("PricePurchase", config.PricePurchase);
-    reader.Read("TargetPurchaseProgress", config.TargetPurchaseProgress);
-    reader.Read("Lvls", config.Lvls);
-    if (config.Lvls.empty()) reader.Fail("Lvls", "expected at least one level");
-    reader.Finish();
-}
+void from_json(const nlohmann::json& json, CleanerConfig& config) { ReadStaffConfig(json, config, "CleanerConfig"); }
 
 }  // namespace Game::Config
