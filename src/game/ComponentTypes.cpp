@@ -55,6 +55,7 @@
 #include "game/Level/Units/UnitStaffView.h"
 #include "game/Level/Units/UnitView.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Modules/ToiletModule/ToiletModuleView.h"
 #include "game/UI/GameView.h"
 #include "game/UI/Hud/RoomSlotView.h"
 #include "game/UI/Hud/RoomUpgradeHudView.h"
@@ -105,6 +106,7 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Level::Entity::Loader::LoaderView::Register(registry);
     Modules::EntityModule::EntityModuleView::Register(registry);
     Modules::ReceptionModule::ReceptionModuleView::Register(registry);
+    Modules::ToiletModule::ToiletModuleView::Register(registry);
     Level::Units::UnitView::Register(registry);
     Level::Units::UnitStaffView::Register(registry);
 }

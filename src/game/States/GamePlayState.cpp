@@ -13,6 +13,8 @@
 #include "game/Logger/Log.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Modules/ToiletModule/ToiletModule.h"
+#include "game/Modules/ToiletModule/ToiletModuleView.h"
 #include "game/Modules/UINotificationModule/UINotificationModule.h"
 #include "game/Modules/UINotificationModule/UINotificationModuleView.h"
 #include "game/Modules/UISpritesModule/UISpritesModule.h"
@@ -106,6 +108,9 @@ void GamePlayState::InitLevelModules() {
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
+    // A hotel without toilet blocks has no view for them; its guests leave after their stay.
+    if (level.GetComponent<Modules::ToiletModule::ToiletModuleView>())
+        AddModule<Modules::ToiletModule::ToiletModule, Modules::ToiletModule::ToiletModuleView>(level);
     // The entity, toilet and supply modules come first: the cash module looks for their places.
     AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
     AddModule<Modules::UISpritesModule::UISpritesModule, Modules::UISpritesModule::UISpritesModuleView>(
