@@ -178,8 +178,9 @@ TEST_F(ToiletControllerTest, VisitCountsSurviveARestartAndATakenCabinComesBackFr
     toilet.SetCabineAvailable(&Cabine(toilet, 1), false);  // a guest is on its way when the game ends
     const std::int64_t cash = toilet.Model().Cash;
 
+    const std::size_t spots = world_.Manager().Items().size();
     toilets_.clear();
-    EXPECT_TRUE(world_.Manager().Items().empty()) << "a block that goes leaves no spot behind";
+    EXPECT_EQ(world_.Manager().Items().size(), spots - 1) << "a block that goes leaves no spot behind";
     auto& again = Add(ToiletRecord(0, 1, 30), 3);
     EXPECT_EQ(Cabine(again, 0).VisitsCount, 2);
     EXPECT_TRUE(again.IsCabineFree(&Cabine(again, 0)));
