@@ -3,13 +3,9 @@
 #include "game/Core/Inject/Inject.h"
 #include "game/Core/StateManager/State.h"
 #include "game/Core/Timer.h"
+#include "game/Managers/GameManager.h"
+#include "game/UI/GameView.h"
 
-namespace Game::Managers {
-class GameManager;
-}
-namespace Game::UI {
-class GameView;
-}
 namespace Game::Level::Entity::Loader {
 class LoaderController;
 }
