@@ -7,6 +7,7 @@
 #include "game/Core/Inject/Injector.h"
 #include "game/Core/StateManager/StateManager.h"
 #include "game/Level/Core/ItemController.h"
+#include "game/Level/Core/StaffSpot.h"
 #include "game/Level/Entity/Loader/LoaderModel.h"
 #include "game/Level/Entity/Loader/LoaderUnitView.h"
 #include "game/Level/Entity/Loader/LoaderView.h"
@@ -30,6 +31,8 @@ public:
     LoaderView& View() const { return *_view; }
     LoaderUnitView& UnitView() const { return *_unitView; }
     Core::ItemController& ItemBuyUpdate() { return *_itemBuyUpdate; }
+    // Hiring and upgrading through the buy spot.
+    Core::StaffSpot& Spot() { return *_spot; }
     Engine::Scene::Transform* Transform() const;
     // Home: where the character stood when the controller was made.
     glm::vec3 InitialPosition() const { return _initialPosition; }
@@ -55,6 +58,7 @@ public:
 
 private:
     LoaderView* _view;
+    Managers::GameManager* _gameManager;
     LoaderUnitView* _unitView;
     glm::vec3 _initialPosition{0.0f};
     std::unique_ptr<Game::Core::Inject::Context> _context;
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<Game::Core::StateManager::StateManager<States::LoaderState>> _stateManager;
     std::unique_ptr<LoaderModel> _model;
     std::unique_ptr<Core::ItemController> _itemBuyUpdate;
+    std::unique_ptr<Core::StaffSpot> _spot;
 };
 
 }  // namespace Game::Level::Entity::Loader
