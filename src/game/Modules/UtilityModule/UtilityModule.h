@@ -90,13 +90,15 @@ private:
     void OnStaffArrivedToItem(Level::Player::StaffController* staff);
     void OnStaffDeliveredInventory(Level::Inventory::InventoryController* inventory);
     void OnStaffArrivedHome(Level::Player::StaffController* staff);
-    void StaffWalkToItem(Level::Player::StaffController* staff, Level::Inventory::InventoryController* inventory,
+    void StaffWalkToItem(Level::Player::StaffController* staff,
+                         Level::Inventory::InventoryController* inventory,
                          Level::Entity::Toilet::ItemToiletController* cabine);
     void StaffWalkHome(Level::Player::StaffController* staff);
     // Offers every cabin of the area that waits for a refill; false when none waits.
     bool OfferWaitingCabines(int area);
     // The first waiting cabin of the area that takes `type`.
-    Level::Entity::Toilet::ItemToiletController* FindWaitingCabine(int area, Level::Inventory::InventoryType type) const;
+    Level::Entity::Toilet::ItemToiletController* FindWaitingCabine(
+        int area, Level::Inventory::InventoryType type) const;
     // A supply already flies into the cabin: it counts as refilled.
     bool IsBeingRefilled(const Level::Entity::Toilet::ItemToiletController* cabine) const;
     void FinishDelivery(Level::Inventory::InventoryController* inventory);
@@ -122,7 +124,8 @@ private:
     std::vector<StaffInventory> _staffWalkWithInventory;
     std::map<Level::Inventory::InventoryController*, Level::Player::StaffController*> _inventoryFlyingMap;
     std::map<Level::Player::StaffController*, Level::Entity::Toilet::ItemToiletController*> _staffItemMap;
-    std::map<Level::Inventory::InventoryController*, Level::Entity::Toilet::ItemToiletController*> _inventoryItemMap;
+    std::map<Level::Inventory::InventoryController*, Level::Entity::Toilet::ItemToiletController*>
+        _inventoryItemMap;
     bool _initialized = false;
 };
 

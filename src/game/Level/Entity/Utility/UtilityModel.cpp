@@ -4,7 +4,8 @@
 
 namespace Game::Level::Entity::Utility {
 
-UtilityModel::UtilityModel(std::string id, int lvl, Core::EntityType type, const Config::UtilityConfig& config)
+UtilityModel::UtilityModel(std::string id, int lvl, Core::EntityType type,
+                           const Config::UtilityConfig& config)
     : EntityModel(std::move(id), lvl, type) {
     Area = config.Area;
     TargetPurchaseValue = config.TargetPurchaseProgress;

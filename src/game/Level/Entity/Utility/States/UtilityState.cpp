@@ -10,7 +10,8 @@ bool UtilityState::IsPurchasable(int progress) const {
     // An area number the hotel does not have keeps the store hidden (the search logs it).
     const Area::AreaController* area = _gameManager->FindArea(model.Area);
     const bool isAreaPurchased = area != nullptr && area->Model().IsPurchased;
-    return Core::EntityUpdatableController::IsPurchasable(isAreaPurchased, progress, model.TargetPurchaseValue);
+    return Core::EntityUpdatableController::IsPurchasable(isAreaPurchased, progress,
+                                                          model.TargetPurchaseValue);
 }
 
 }  // namespace Game::Level::Entity::Utility::States
