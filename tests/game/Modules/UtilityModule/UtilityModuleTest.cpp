@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Level/Entity/StaffFixture.h"
 #include "../../Level/Player/PlayerScene.h"
 #include "FakeStaff.h"
 #include "engine/Scene/ComponentRegistry.h"
@@ -11,6 +12,8 @@
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/Core/Inject/Injector.h"
 #include "game/Level/Core/ItemUtilityView.h"
+#include "game/Level/Entity/Loader/LoaderController.h"
+#include "game/Level/Entity/Loader/States/LoaderWalkToUtilityState.h"
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ItemToiletController.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
@@ -59,6 +62,7 @@ protected:
                             &Spot(store, "Drop", ItemType::DropInventory, InventoryType::None, kDropSpot)};
         view_->_toiletPaperPool = &Pool(*level, "PaperPool");
         view_->_sadaCanPool = &Pool(*level, "SodaPool");
+        Populate(*level);
         game_->AddChild(std::move(level));
         runtime_->RunFrame();
         injector_ = std::make_unique<Core::Inject::Injector>(context_);
@@ -71,6 +75,9 @@ protected:
         cabins_.clear();
         PlayerScene::TearDown();
     }
+
+    // More level content below the module's object, before it awakes.
+    virtual void Populate(GameObject& /*level*/) {}
 
     void Start() {
         module_->Initialize();
@@ -367,6 +374,56 @@ TEST_F(UtilityModuleTest, ALoaderServesCabinsWaitingBehindOneOfAKindNobodyServes
     loader.FireArrivedToItem();
     Fly();
     EXPECT_EQ(later.refills, 1);
+}
+
+// A paper loader hired in an earlier session, as the level makes it.
+class UtilityModuleLoaderTest : public UtilityModuleTest {
+protected:
+    void Populate(GameObject& level) override {
+        auto config = StaffWorld::Record<Config::LoaderConfig>(1, 10);
+        auto object =
+            StaffWorld::StaffObject<Level::Entity::Loader::LoaderView, Level::Entity::Loader::LoaderUnitView>(
+                config);
+        object->GetComponent<Level::Entity::Loader::LoaderView>()->_targetInventory = Paper;
+        level.AddChild(std::move(object));
+        level.AddChild(ViewBuilder::Area(Config::AreaConfig{.Number = 1, .TargetLvl = 1}));
+        gameManager_->Model.SavePlaceIsPurchased(Domain::GameModel::GenerateEntityID(
+            gameManager_->Model.Hotel, Level::Core::EntityType::Loader, config.Number));
+    }
+
+    void Arrive(glm::vec3 position) {
+        loader_->UnitView().SetPosition(position);
+        Step(0.05f);
+    }
+
+    Level::Entity::Loader::LoaderController* loader_ = nullptr;
+};
+
+TEST_F(UtilityModuleLoaderTest, TheLevelsLoaderRunsTheErrandFromStoreToCabin) {
+    // The loader's area search needs the hotel's first area (bought from the start).
+    auto area = std::make_unique<Level::Entity::Area::AreaController>(
+        view_->Owner().GetComponentInChildren<Level::Entity::Area::AreaView>(), context_);
+    gameManager_->AreasMap[1] = area.get();
+    Start();
+    ASSERT_EQ(module_->Staff().size(), 1u);
+    loader_ = dynamic_cast<Level::Entity::Loader::LoaderController*>(module_->Staff()[0]);
+    ASSERT_NE(loader_, nullptr);
+    Cabin& cabin = AddCabin(Paper, {0.0f, 0.0f, 10.0f});
+    ASSERT_NE(dynamic_cast<Level::Entity::Loader::States::LoaderWalkToUtilityState*>(loader_->CurrentState()),
+              nullptr);
+    Arrive(kPaperSpot);
+    Fly();
+    EXPECT_EQ(loader_->Inventories, 1);
+    Arrive(cabin.item->Transform()->Position());
+    Fly();
+    EXPECT_EQ(cabin.refills, 1);
+    EXPECT_EQ(loader_->Inventories, 0);
+    EXPECT_EQ(picked_, 1);
+    EXPECT_EQ(delivered_, 1);
+
+    module_->Dispose();
+    EXPECT_TRUE(module_->Staff().empty());
+    gameManager_->AreasMap.clear();
 }
 
 }  // namespace
