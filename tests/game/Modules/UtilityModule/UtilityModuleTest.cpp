@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "../../Level/Entity/StaffFixture.h"
@@ -45,6 +47,20 @@ struct Cabin {
     std::unique_ptr<ItemToiletController> item;
     int refills = 0;
 };
+
+// Cabins take their view in the constructor or through their field.
+template <class C = ItemToiletController>
+std::unique_ptr<C> MakeCabin(Engine::Scene::Transform* transform, ItemToiletCabineView* view,
+                             std::string id) {
+    std::unique_ptr<C> cabin;
+    if constexpr (std::is_constructible_v<C, Engine::Scene::Transform*, float, ItemType,
+                                          ItemToiletCabineView*, std::string, int>)
+        cabin = std::make_unique<C>(transform, 1.0f, ItemType::DropInventory, view, std::move(id), 1);
+    else
+        cabin = std::make_unique<C>(transform, 1.0f, ItemType::DropInventory, std::move(id), 1);
+    cabin->View = view;
+    return cabin;
+}
 
 // The supply module on a level object with the store (a paper spot, a soda spot and a drop spot)
 // and a pool for each kind; the player is at the origin.
@@ -114,10 +130,8 @@ protected:
         auto cabin = std::make_unique<Cabin>();
         cabin->view = &object.AddComponent<ItemToiletCabineView>();
         cabin->view->_targetInventory = kind;
-        cabin->item =
-            std::make_unique<ItemToiletController>(&object.GetTransform(), 1.0f, ItemType::DropInventory,
-                                                   "Hotel1WC0Cabine" + std::to_string(cabins_.size()), 1);
-        cabin->item->View = cabin->view;
+        cabin->item = MakeCabin(&object.GetTransform(), cabin->view,
+                                "Hotel1WC0Cabine" + std::to_string(cabins_.size()));
         cabin->item->VisitsCountMax = 3;
         cabin->item->VisitsCount = 3;
         Cabin* raw = cabin.get();
