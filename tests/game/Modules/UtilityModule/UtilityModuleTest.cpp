@@ -297,7 +297,10 @@ TEST_F(UtilityModuleTest, TheSavedStackIsRebuiltUpToTheCapacityAndKeptWhole) {
     // The character screen puts the stack away and rebuilds it on the character chosen.
     gameManager_->FirePlayersHudOpen(true);
     EXPECT_TRUE(Stack().empty());
-    SetCapacity(4);
+    SetCapacity(5);
+    gameManager_->FirePlayersHudOpen(false);
+    EXPECT_EQ(Stack(), (std::vector<InventoryType>{Paper, Paper, Soda, Paper}));
+    // A close without an open does not show the saved kinds twice.
     gameManager_->FirePlayersHudOpen(false);
     EXPECT_EQ(Stack(), (std::vector<InventoryType>{Paper, Paper, Soda, Paper}));
 
