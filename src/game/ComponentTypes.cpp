@@ -47,6 +47,7 @@
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ToiletView.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
+#include "game/Level/Inventory/InventoryView.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Units/UnitLookStart.h"
 #include "game/Modules/CashModule/CashModuleView.h"
@@ -66,6 +67,7 @@
 #include "game/Modules/UINotificationModule/UINotificationView.h"
 #include "game/Modules/UISpritesModule/SpriteView.h"
 #include "game/Modules/UISpritesModule/UISpritesModuleView.h"
+#include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/UI/Hud/GamePlayHudView.h"
 #include "game/UI/Hud/HealthBarView.h"
 #include "game/UI/Hud/LevelUpHudView.h"
@@ -109,6 +111,8 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Modules::EntityModule::EntityModuleView::Register(registry);
     Modules::ReceptionModule::ReceptionModuleView::Register(registry);
     Modules::ToiletModule::ToiletModuleView::Register(registry);
+    Modules::UtilityModule::UtilityModuleView::Register(registry);
+    Level::Inventory::InventoryView::Register(registry);
     Level::Units::UnitView::Register(registry);
     Level::Units::UnitStaffView::Register(registry);
     Level::Entity::Cleaner::CleanerUnitView::Register(registry);

@@ -19,6 +19,8 @@
 #include "game/Modules/UINotificationModule/UINotificationModuleView.h"
 #include "game/Modules/UISpritesModule/UISpritesModule.h"
 #include "game/Modules/UISpritesModule/UISpritesModuleView.h"
+#include "game/Modules/UtilityModule/UtilityModule.h"
+#include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
@@ -111,6 +113,11 @@ void GamePlayState::InitLevelModules() {
     // A hotel without toilet blocks has no view for them; its guests leave after their stay.
     if (level.GetComponent<Modules::ToiletModule::ToiletModuleView>())
         AddModule<Modules::ToiletModule::ToiletModule, Modules::ToiletModule::ToiletModuleView>(level);
+    // A hotel without a supply store has no supplies to carry.
+    if (level.GetComponent<Modules::UtilityModule::UtilityModuleView>())
+        AddModule<Modules::UtilityModule::UtilityModule, Modules::UtilityModule::UtilityModuleView>(level);
+    else
+        Logger::Log::Warning("hotel " + level.Path() + " has no supply module; nothing can be fetched");
     // The entity, toilet and supply modules come first: the cash module looks for their places.
     AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
     AddModule<Modules::UISpritesModule::UISpritesModule, Modules::UISpritesModule::UISpritesModuleView>(
