@@ -125,10 +125,12 @@ SceneRenderer::SceneRenderer() {
     lit_ = std::make_unique<ShaderProgram>(kLitVertex, kLitFragment);
     shadow_ = std::make_unique<ShaderProgram>(kShadowVertex, kShadowFragment);
     box_ = std::make_unique<GlMesh>(ShapeMeshes::Box());
-    cylinder_ = std::make_unique<GlMesh>(ShapeMeshes::Cylinder());
-    sphere_ = std::make_unique<GlMesh>(ShapeMeshes::Sphere());
+    cylinder_ = std::make_unique<GlMesh>(ShapeMeshes::Cylinder(24));
+    sphere_ = std::make_unique<GlMesh>(ShapeMeshes::Sphere(12, 24));
     plane_ = std::make_unique<GlMesh>(ShapeMeshes::Plane());
     disc_ = std::make_unique<GlMesh>(ShapeMeshes::SoftDisc());
+    smallCylinder_ = std::make_unique<GlMesh>(ShapeMeshes::Cylinder(14));
+    smallSphere_ = std::make_unique<GlMesh>(ShapeMeshes::Sphere(7, 12));
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -220,17 +222,23 @@ SceneRenderer::View SceneRenderer::MakeView(const Camera* camera, const glm::ive
     return view;
 }
 
-const GlMesh& SceneRenderer::CapsuleMesh(float ratio) {
+const GlMesh& SceneRenderer::CapsuleMesh(float ratio, bool small) {
     const int key = std::clamp(static_cast<int>(std::lround(ratio * 20.0f)), 20, 400);
-    auto& mesh = capsules_[key];
-    if (!mesh) mesh = std::make_unique<GlMesh>(ShapeMeshes::Capsule(static_cast<float>(key) / 20.0f));
+    auto& mesh = capsules_[small ? -key : key];
+    if (!mesh) {
+        const float height = static_cast<float>(key) / 20.0f;
+        mesh = std::make_unique<GlMesh>(small ? ShapeMeshes::Capsule(height, 3, 12)
+                                              : ShapeMeshes::Capsule(height));
+    }
     return *mesh;
 }
 
 void SceneRenderer::AddItem(ShapeKind kind, const glm::vec4& color, const glm::mat4& model,
                             float capsuleRatio) {
     if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) return;  // flat to nothing
-    items_.push_back({kind, capsuleRatio, color, model});
+    const float extent = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                   glm::length(glm::vec3(model[2]))});
+    items_.push_back({kind, capsuleRatio, extent < 0.8f, color, model});
 }
 
 void SceneRenderer::BuildItems() {
@@ -393,7 +401,9 @@ void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& frameb
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);  // the mirrored view and negative scales would flip the winding anyway
+    // Back faces are culled; each shape's winding is judged with its mirroring (below).
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glDisable(GL_SCISSOR_TEST);
 
     const Camera* main = nullptr;
@@ -428,8 +438,34 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
 
     opaque_.clear();
     translucent_.clear();
+    // Shapes wholly outside the picture are left out: each draw costs a software rasteriser time
+    // on the main thread, seen or not. The planes of the view volume, from the rows of the matrix.
+    glm::vec4 planes[6];
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec4 row{viewProjection[0][i], viewProjection[1][i], viewProjection[2][i],
+                            viewProjection[3][i]};
+        const glm::vec4 w{viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
+                          viewProjection[3][3]};
+        planes[i * 2] = w + row;
+        planes[i * 2 + 1] = w - row;
+    }
+    for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
+        const glm::vec3 centre{item.model[3]};
+        const float tall = item.kind == ShapeKind::Capsule ? std::max(item.capsuleRatio, 1.0f) : 1.0f;
+        const float radius =
+            0.5f * std::sqrt(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])) +
+                             tall * tall * glm::dot(glm::vec3(item.model[1]), glm::vec3(item.model[1])) +
+                             glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2])));
+        bool outside = false;
+        for (const glm::vec4& plane : planes) {
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
+                outside = true;
+                break;
+            }
+        }
+        if (outside) continue;
         const float depth = -(view.view * item.model[3]).z;
         (item.color.a < 0.999f ? translucent_ : opaque_).push_back({static_cast<int>(i), depth});
     }
@@ -446,8 +482,17 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
     lit_->Set(lit_->Location("uLightColor"), lighting.color);
     lit_->Set(lit_->Location("uAmbient"), lighting.ambient);
     lit_->Set(lit_->Location("uEye"), view.eye);
+    // A mirrored view or a negative scale turns the screen winding over.
+    const bool viewMirrored = glm::determinant(glm::mat3(view.view)) < 0.0f;
+    bool clockwise = false;
+    glFrontFace(GL_CCW);
     const auto draw = [&](const Sorted& sorted) {
         const Item& item = items_[static_cast<std::size_t>(sorted.item)];
+        const bool cw = viewMirrored != (glm::determinant(glm::mat3(item.model)) < 0.0f);
+        if (cw != clockwise) {
+            glFrontFace(cw ? GL_CW : GL_CCW);
+            clockwise = cw;
+        }
         lit_->Set(model, item.model);
         lit_->Set(normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
         lit_->Set(color, item.color);
@@ -456,16 +501,16 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
                 box_->Draw();
                 break;
             case ShapeKind::Cylinder:
-                cylinder_->Draw();
+                (item.small ? smallCylinder_ : cylinder_)->Draw();
                 break;
             case ShapeKind::Sphere:
-                sphere_->Draw();
+                (item.small ? smallSphere_ : sphere_)->Draw();
                 break;
             case ShapeKind::Plane:
                 plane_->Draw();
                 break;
             case ShapeKind::Capsule:
-                CapsuleMesh(item.capsuleRatio).Draw();
+                CapsuleMesh(item.capsuleRatio, item.small).Draw();
                 break;
         }
     };
@@ -477,6 +522,7 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     if (!shadows_.empty()) {
+        glDisable(GL_CULL_FACE);
         shadow_->Use();
         const int shadowModel = shadow_->Location("uModel");
         shadow_->Set(shadow_->Location("uViewProjection"), viewProjection);
@@ -485,6 +531,7 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
             shadow_->Set(shadowModel, disc);
             disc_->Draw();
         }
+        glEnable(GL_CULL_FACE);
         lit_->Use();
     }
     std::sort(translucent_.begin(), translucent_.end(),
@@ -492,8 +539,10 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
     for (const Sorted& item : translucent_) draw(item);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
-    return static_cast<int>(items_.size());
+    return static_cast<int>(opaque_.size() + translucent_.size());
 }
 
 unsigned SceneRenderer::TargetTexture(const std::string& name) const {

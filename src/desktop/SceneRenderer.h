@@ -57,7 +57,8 @@ public:
     void Render(Engine::Scene::World& world, const glm::ivec2& framebufferSize);
     // The texture of an off-screen picture drawn in the last Render, 0 when none has that name.
     unsigned TargetTexture(const std::string& name) const;
-    // Shapes drawn to the window in the last Render (a posed character counts each limb).
+    // Shapes drawn to the window in the last Render (a posed character counts each limb; shapes
+    // outside the picture are not drawn).
     int ShapesDrawn() const { return shapesDrawn_; }
     // Characters posed in the last Render.
     int CharactersDrawn() const { return static_cast<int>(gathered_.characters.size()); }
@@ -117,6 +118,7 @@ private:
     struct Item {
         Engine::Render::ShapeKind kind;
         float capsuleRatio;  // height over width, capsules only
+        bool small;          // drawn with fewer facets
         glm::vec4 color;
         glm::mat4 model;
     };
@@ -133,12 +135,16 @@ private:
                  float capsuleRatio = 1.0f);
     static View MakeView(const Engine::Render::Camera* camera, const glm::ivec2& size);
     int DrawView(const View& view, const Lighting& lighting);
-    const GlMesh& CapsuleMesh(float ratio);
+    const GlMesh& CapsuleMesh(float ratio, bool small);
 
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> shadow_;
     std::unique_ptr<GlMesh> box_, cylinder_, sphere_, plane_, disc_;
-    std::map<int, std::unique_ptr<GlMesh>> capsules_;  // by height in twentieths of the width
+    // Small shapes (hands, heads, table lamps) need far fewer triangles: a software rasteriser
+    // sets up every one of them on the main thread.
+    std::unique_ptr<GlMesh> smallCylinder_, smallSphere_;
+    std::map<int, std::unique_ptr<GlMesh>>
+        capsules_;  // by height in twentieths of the width, small ones negative
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets_;
     // Kept between frames so that a frame reuses their storage.
     Gathered gathered_;
