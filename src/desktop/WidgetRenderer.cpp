@@ -95,6 +95,8 @@ WidgetRenderer::~WidgetRenderer() {
 void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& scene,
                           const glm::vec2& screenSize, const glm::vec2& windowSize) {
     ImGui_ImplOpenGL3_NewFrame();
+    // The font atlas is on the GPU now; its pixels need not stay in memory as well.
+    ImGui::GetIO().Fonts->ClearTexData();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 
