@@ -203,7 +203,9 @@ def room_prefab(name, large):
         cash_spot([1.5, 0, -2.7], 90),
         obj("Meshes", children=[
             obj("Carpet", position=[0, 0.03, 0.05], components=[shape("box", [3.8, 0.04, 3.7], [0.78, 0.36, 0.32, 1], shadow=False)]),
-            obj("Lie", position=[-1.0, 0, -0.6]),
+            # The guest stops at the foot of the bed facing out; lying down puts the body 1.5 behind,
+            # on the middle of the mattress with the head on the pillow.
+            obj("Lie", position=[-1.0, 0, -1.0], rotation=[0, 180, 0]),
             obj("Dark", active=False, position=[0, 0.7, 0.05], components=[shape("box", [3.8, 1.3, 3.7], [0.05, 0.05, 0.2, 0.35], shadow=False)]),
             obj("Inside", components=[{"type": "ConstructionInsideView", "_meshes": ["./Style0", "./Style1"],
                                        "_icons": ["RoomStyleWarm", "RoomStyleCool"]}], children=inside),

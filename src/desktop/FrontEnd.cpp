@@ -15,7 +15,8 @@ namespace Desktop {
 
 namespace {
 constexpr std::size_t kKeptFrameTimes = 10000;
-}
+constexpr GLuint64 kFenceWaitNs = 1000000000;  // a second: a driver that hangs must not hang us
+}  // namespace
 
 FrontEnd::FrontEnd(Engine::Runtime& runtime, const Options& options) : runtime_(runtime), options_(options) {
     window_ = std::make_unique<Window>(options.title, options.width, options.height);
@@ -35,6 +36,7 @@ FrontEnd::FrontEnd(Engine::Runtime& runtime, const Options& options) : runtime_(
 
 FrontEnd::~FrontEnd() {
     // ImGui and the GL objects go before the context they live in.
+    if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
     widgets_.reset();
     scene_.reset();
     window_.reset();
@@ -77,10 +79,18 @@ void FrontEnd::Draw() {
 }
 
 void FrontEnd::Present() {
+    // At most one frame waits in the driver: a software rasteriser would otherwise queue several,
+    // each holding its sorted triangles (tens of megabytes), and show them late.
+    if (frameFence_) {
+        glClientWaitSync(static_cast<GLsync>(frameFence_), GL_SYNC_FLUSH_COMMANDS_BIT, kFenceWaitNs);
+        glDeleteSync(static_cast<GLsync>(frameFence_));
+        frameFence_ = nullptr;
+    }
     Draw();
     if (options_.finishFrames) glFinish();
     window_->Swap();
     if (options_.finishFrames) glFinish();
+    frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     ++framesShown_;
     const double ms = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 /
                       static_cast<double>(SDL_GetPerformanceFrequency());

@@ -62,6 +62,7 @@ private:
     std::uint64_t frameStart_ = 0;
     std::vector<float> frameTimes_;
     std::size_t nextTime_ = 0;
+    void* frameFence_ = nullptr;  // GLsync of the last frame shown
     bool closed_ = false;
 };
 

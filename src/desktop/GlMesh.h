@@ -6,7 +6,8 @@
 
 namespace Desktop {
 
-// A triangle list on the GPU: position at attribute 0, normal at attribute 1.
+// A triangle list on the GPU, drawn indexed over its distinct corners: position at attribute 0,
+// normal at attribute 1.
 class GlMesh {
 public:
     explicit GlMesh(const std::vector<ShapeMeshes::Vertex>& vertices);
@@ -19,6 +20,7 @@ public:
 private:
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
+    unsigned ebo_ = 0;
     int count_ = 0;
 };
 

@@ -1,21 +1,32 @@
 #pragma once
 
-#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Render/MeshShape.h"
+
+namespace Engine::Animation {
+class Animator;
+}
 namespace Engine::Render {
 class Camera;
 class Light;
-class MeshShape;
 }  // namespace Engine::Render
 namespace Engine::Scene {
 class GameObject;
+class Transform;
 class World;
 }  // namespace Engine::Scene
+namespace Engine::UI {
+class Text;
+}
+namespace Game::Level::Core {
+class EntityHudView;
+class ItemFillBarView;
+}  // namespace Game::Level::Core
 
 namespace Desktop {
 
@@ -24,10 +35,14 @@ class RenderTarget;
 class ShaderProgram;
 
 // Draws the coloured shapes of every loaded scene under the first active light: a soft wrapped
-// lambert, ambient and a little rim light, with blob shadows under characters (capsules that cast
-// shadows). The window shows the first active camera without a target texture, or a default
-// portrait view of the origin; cameras with a target texture draw into off-screen pictures that
-// raw images show. Needs the window's OpenGL context to be current.
+// lambert, ambient and a little rim light, with a blob shadow under each character. Characters
+// (objects with a unit view) are posed at draw time from their animator: their legs become two
+// jointed legs with shoes, their torso gets arms and hands, and the parts move with the animation
+// state (see CharacterPose); the scene keeps its rest pose. The window shows the first active
+// camera without a target texture, or a default portrait view of the origin; cameras with a
+// target texture draw into off-screen pictures that raw images show. While walking the scene it
+// also notes the world-space signs, fill bars and labels that the widget layer draws on top.
+// Needs the window's OpenGL context to be current.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -42,10 +57,21 @@ public:
     void Render(Engine::Scene::World& world, const glm::ivec2& framebufferSize);
     // The texture of an off-screen picture drawn in the last Render, 0 when none has that name.
     unsigned TargetTexture(const std::string& name) const;
-    // Shapes drawn to the window in the last Render.
+    // Shapes drawn to the window in the last Render (a posed character counts each limb; shapes
+    // outside the picture are not drawn).
     int ShapesDrawn() const { return shapesDrawn_; }
+    // Characters posed in the last Render.
+    int CharactersDrawn() const { return static_cast<int>(gathered_.characters.size()); }
     // Projection times view of the window's picture in the last Render (labels in the world use it).
     const glm::mat4& WindowViewProjection() const { return windowViewProjection_; }
+
+    // What the last Render found to be drawn over the scene, in scene order.
+    const std::vector<const Game::Level::Core::EntityHudView*>& Signs() const { return gathered_.signs; }
+    const std::vector<const Game::Level::Core::ItemFillBarView*>& FillBars() const {
+        return gathered_.fillBars;
+    }
+    // Texts in the world outside signs and canvases.
+    const std::vector<const Engine::UI::Text*>& Labels() const { return gathered_.labels; }
 
 private:
     struct View {
@@ -59,23 +85,73 @@ private:
         glm::vec3 color{1.0f};
         glm::vec3 ambient{0.4f};
     };
+    // What a shape is to the figure it belongs to.
+    enum class Role { Scenery, Upper, Whole, Legs, LegLeft, LegRight, ArmLeft, ArmRight };
+    struct Part {
+        const Engine::Render::MeshShape* shape;
+        int character;  // index into characters, -1 for scenery
+        Role role;
+    };
+    struct Character {
+        const Engine::Animation::Animator* animator = nullptr;
+        const Engine::Scene::Transform* body = nullptr;
+        glm::vec3 feet{0.0f};
+        float stepRate = 1.8f;
+        const Engine::Render::MeshShape* torso = nullptr;
+        const Engine::Render::MeshShape* legs = nullptr;
+        glm::vec4 skin{0.96f, 0.80f, 0.66f, 1.0f};
+        bool hasArms = false;
+        float headTop = 0.0f;
+    };
     struct Gathered {
-        std::vector<const Engine::Render::MeshShape*> shapes;
+        std::vector<Part> parts;
+        std::vector<Character> characters;
         std::vector<const Engine::Render::Camera*> cameras;
+        std::vector<const Engine::Scene::GameObject*> skipped;  // sign icons, drawn flat instead
+        std::vector<const Game::Level::Core::EntityHudView*> signs;
+        std::vector<const Game::Level::Core::ItemFillBarView*> fillBars;
+        std::vector<const Engine::UI::Text*> labels;
         const Engine::Render::Light* light = nullptr;
+        void Clear();
+    };
+    // One shape to draw: a unit mesh, its colour and its placement in the world.
+    struct Item {
+        Engine::Render::ShapeKind kind;
+        float capsuleRatio;  // height over width, capsules only
+        bool small;          // drawn with fewer facets
+        glm::vec4 color;
+        glm::mat4 model;
+    };
+    struct Sorted {
+        int item;
+        float depth;
     };
 
     static Lighting DefaultLighting();
-    static void Gather(const Engine::Scene::GameObject& object, Gathered& out);
+    void Gather(const Engine::Scene::GameObject& object, int character, Role role, bool inCanvas);
+    void BuildItems();
+    void AddCharacter(const Character& character, const std::vector<const Part*>& parts);
+    void AddItem(Engine::Render::ShapeKind kind, const glm::vec4& color, const glm::mat4& model,
+                 float capsuleRatio = 1.0f);
     static View MakeView(const Engine::Render::Camera* camera, const glm::ivec2& size);
-    int DrawView(const View& view, const Lighting& lighting, const Gathered& scene);
-    const GlMesh& CapsuleMesh(float height);
+    int DrawView(const View& view, const Lighting& lighting);
+    const GlMesh& CapsuleMesh(float ratio, bool small);
 
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> shadow_;
     std::unique_ptr<GlMesh> box_, cylinder_, sphere_, plane_, disc_;
-    std::map<int, std::unique_ptr<GlMesh>> capsules_;  // by height in twentieths of the width
+    // Small shapes (hands, heads, table lamps) need far fewer triangles: a software rasteriser
+    // sets up every one of them on the main thread.
+    std::unique_ptr<GlMesh> smallCylinder_, smallSphere_;
+    std::map<int, std::unique_ptr<GlMesh>>
+        capsules_;  // by height in twentieths of the width, small ones negative
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets_;
+    // Kept between frames so that a frame reuses their storage.
+    Gathered gathered_;
+    std::vector<Item> items_;
+    std::vector<glm::mat4> shadows_;
+    std::vector<Sorted> opaque_, translucent_;
+    std::vector<std::vector<const Part*>> characterParts_;
     int shapesDrawn_ = 0;
     glm::mat4 windowViewProjection_{1.0f};
 };

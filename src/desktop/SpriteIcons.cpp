@@ -44,10 +44,39 @@ void ClockFace(ImDrawList& list, ImVec2 c, float s, float alpha) {
     list.AddCircleFilled(c, w, Rgba(93, 64, 55, alpha), 8);
 }
 
+// The sign badges' glyphs: white on whatever badge is under them.
+void Padlock(ImDrawList& list, ImVec2 c, float s, float alpha) {
+    const ImU32 white = Rgba(255, 255, 255, alpha);
+    const float w = std::max(1.5f, s * 0.11f);
+    list.PathArcTo({c.x, c.y - s * 0.06f}, s * 0.17f, 3.14159f, 2.0f * 3.14159f, 12);
+    list.PathStroke(white, 0, w);
+    list.AddLine({c.x - s * 0.17f, c.y - s * 0.06f}, {c.x - s * 0.17f, c.y + s * 0.02f}, white, w);
+    list.AddLine({c.x + s * 0.17f, c.y - s * 0.06f}, {c.x + s * 0.17f, c.y + s * 0.02f}, white, w);
+    list.AddRectFilled({c.x - s * 0.27f, c.y - s * 0.02f}, {c.x + s * 0.27f, c.y + s * 0.32f}, white,
+                       s * 0.06f);
+    list.AddCircleFilled({c.x, c.y + s * 0.13f}, s * 0.055f, Rgba(90, 96, 110, alpha), 8);
+}
+
+void Plus(ImDrawList& list, ImVec2 c, float s, float alpha) {
+    const ImU32 white = Rgba(255, 255, 255, alpha);
+    const float a = s * 0.30f, b = s * 0.085f;
+    list.AddRectFilled({c.x - a, c.y - b}, {c.x + a, c.y + b}, white, b);
+    list.AddRectFilled({c.x - b, c.y - a}, {c.x + b, c.y + a}, white, b);
+}
+
+void UpArrow(ImDrawList& list, ImVec2 c, float s, float alpha) {
+    const ImU32 white = Rgba(255, 255, 255, alpha);
+    list.AddTriangleFilled({c.x, c.y - s * 0.34f}, {c.x + s * 0.30f, c.y + s * 0.0f},
+                           {c.x - s * 0.30f, c.y + s * 0.0f}, white);
+    list.AddRectFilled({c.x - s * 0.12f, c.y - s * 0.02f}, {c.x + s * 0.12f, c.y + s * 0.32f}, white,
+                       s * 0.03f);
+}
+
 }  // namespace
 
 bool SpriteIcons::IsKnown(std::string_view name) {
-    return name == "CashIcon" || name == "AdsIcon" || name == "ClockIcon";
+    return name == "CashIcon" || name == "AdsIcon" || name == "ClockIcon" || name == "LockIcon" ||
+           name == "PlusIcon" || name == "UpgradeIcon";
 }
 
 void SpriteIcons::Draw(ImDrawList& list, std::string_view name, const ImVec2& min, const ImVec2& max,
@@ -61,6 +90,12 @@ void SpriteIcons::Draw(ImDrawList& list, std::string_view name, const ImVec2& mi
         PlayBadge(list, c, s, alpha);
     } else if (name == "ClockIcon") {
         ClockFace(list, c, s, alpha);
+    } else if (name == "LockIcon") {
+        Padlock(list, c, s, alpha);
+    } else if (name == "PlusIcon") {
+        Plus(list, c, s, alpha);
+    } else if (name == "UpgradeIcon") {
+        UpArrow(list, c, s, alpha);
     } else {
         const float h = s * 0.42f;
         list.AddRectFilled({c.x - h, c.y - h}, {c.x + h, c.y + h}, Rgba(176, 168, 160, alpha), s * 0.15f);

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <glm/gtc/constants.hpp>
 
+#include "desktop/RichTextPainter.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SpriteIcons.h"
+#include "desktop/WorldOverlay.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/World.h"
@@ -27,7 +29,6 @@
 
 namespace Desktop {
 
-using Engine::UI::RichTextRun;
 using Engine::UI::Text;
 
 namespace {
@@ -56,80 +57,6 @@ void FillPie(ImDrawList& list, const ImVec2& centre, float radius, float fractio
     }
 }
 
-// One word, space, line break or sprite of a laid-out text.
-struct Piece {
-    enum class Kind { Word, Space, Break, Sprite } kind = Kind::Word;
-    std::string text;
-    glm::vec4 color{1.0f};
-    float width = 0.0f;
-};
-
-struct Line {
-    std::vector<Piece> pieces;
-    float width = 0.0f;
-};
-
-std::vector<Piece> SplitRuns(const std::vector<RichTextRun>& runs) {
-    std::vector<Piece> pieces;
-    for (const RichTextRun& run : runs) {
-        if (run.kind == RichTextRun::Kind::Sprite) {
-            pieces.push_back({Piece::Kind::Sprite, run.spriteName, run.color, 0.0f});
-            continue;
-        }
-        std::size_t i = 0;
-        while (i < run.text.size()) {
-            const char c = run.text[i];
-            if (c == '\n') {
-                pieces.push_back({Piece::Kind::Break, "", run.color, 0.0f});
-                ++i;
-            } else if (c == ' ') {
-                pieces.push_back({Piece::Kind::Space, " ", run.color, 0.0f});
-                ++i;
-            } else {
-                const std::size_t end = run.text.find_first_of(" \n", i);
-                const std::size_t stop = end == std::string::npos ? run.text.size() : end;
-                pieces.push_back({Piece::Kind::Word, run.text.substr(i, stop - i), run.color, 0.0f});
-                i = stop;
-            }
-        }
-    }
-    return pieces;
-}
-
-// Greedy wrapping at the rectangle's width; a word wider than the rectangle keeps a line of its own.
-std::vector<Line> Wrap(std::vector<Piece> pieces, float maxWidth) {
-    std::vector<Line> lines(1);
-    const auto trimEnd = [](Line& line) {
-        while (!line.pieces.empty() && line.pieces.back().kind == Piece::Kind::Space) {
-            line.width -= line.pieces.back().width;
-            line.pieces.pop_back();
-        }
-    };
-    for (Piece& piece : pieces) {
-        Line* line = &lines.back();
-        if (piece.kind == Piece::Kind::Break) {
-            trimEnd(*line);
-            lines.emplace_back();
-            continue;
-        }
-        if (piece.kind == Piece::Kind::Space && line->pieces.empty() && lines.size() > 1) continue;
-        if (piece.kind != Piece::Kind::Space && !line->pieces.empty() &&
-            line->width + piece.width > maxWidth + 0.5f) {
-            trimEnd(*line);
-            lines.emplace_back();
-            line = &lines.back();
-        }
-        line->width += piece.width;
-        line->pieces.push_back(std::move(piece));
-    }
-    trimEnd(lines.back());
-    return lines;
-}
-
-float Luminance(const glm::vec4& c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-}
-
 }  // namespace
 
 WidgetRenderer::WidgetRenderer(SDL_Window* window, void* glContext) {
@@ -140,6 +67,7 @@ WidgetRenderer::WidgetRenderer(SDL_Window* window, void* glContext) {
     io.LogFilename = nullptr;
     // ImGui only paints here; the pointer belongs to the game's event system.
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    std::vector<std::pair<float, ImFont*>> fonts;
     const bool haveFont = std::filesystem::exists(kFontPath);
     if (!haveFont) Engine::Core::Log::Warning(std::string("font missing, using ImGui's own: ") + kFontPath);
     for (float size : kFontSizes) {
@@ -150,8 +78,10 @@ WidgetRenderer::WidgetRenderer(SDL_Window* window, void* glContext) {
             config.SizePixels = size;
             font = io.Fonts->AddFontDefault(&config);
         }
-        fonts_.emplace_back(size, font);
+        fonts.emplace_back(size, font);
     }
+    text_ = std::make_unique<RichTextPainter>(std::move(fonts));
+    overlay_ = std::make_unique<WorldOverlay>(*text_);
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
@@ -162,16 +92,11 @@ WidgetRenderer::~WidgetRenderer() {
     ImGui::DestroyContext();
 }
 
-ImFont* WidgetRenderer::FontFor(float pixels) const {
-    for (const auto& [size, font] : fonts_) {
-        if (size >= pixels * 0.9f) return font;
-    }
-    return fonts_.back().second;
-}
-
 void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& scene,
                           const glm::vec2& screenSize, const glm::vec2& windowSize) {
     ImGui_ImplOpenGL3_NewFrame();
+    // The font atlas is on the GPU now; its pixels need not stay in memory as well.
+    ImGui::GetIO().Fonts->ClearTexData();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 
@@ -183,10 +108,7 @@ void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& 
     frame.list = ImGui::GetBackgroundDrawList();
     frame.scene = &scene;
     frame.scale = toWindow;
-    for (const auto& loaded : events.World().Scenes()) {
-        for (const auto& root : loaded->RootObjects())
-            DrawWorldLabels(*root, scene.WindowViewProjection(), windowSize, frame);
-    }
+    widgetsDrawn_ += overlay_->Draw(*frame.list, scene, windowSize);
     auto canvases = events.RootCanvases();
     // The list has the top canvas first; paint from the bottom up.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -302,86 +224,21 @@ void WidgetRenderer::DrawRawImage(const Engine::UI::RawImage& image, const glm::
                         1.5f);
 }
 
-void WidgetRenderer::DrawWorldLabels(const Engine::Scene::GameObject& object, const glm::mat4& viewProjection,
-                                     const glm::vec2& windowSize, const Frame& frame) {
-    if (!object.ActiveSelf()) return;
-    // Canvas trees are drawn by their canvas.
-    if (object.GetComponent<Engine::UI::RectTransform>()) return;
-    if (const auto* text = object.GetComponent<Text>(); text && text->Enabled() && !text->GetText().empty()) {
-        const glm::vec4 clip = viewProjection * glm::vec4(object.GetTransform().Position(), 1.0f);
-        if (clip.w > 0.0f) {
-            const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
-            const glm::vec2 at{(ndc.x * 0.5f + 0.5f) * windowSize.x, (0.5f - ndc.y * 0.5f) * windowSize.y};
-            // Sign sizes are written for a 1080-wide phone; scale them to the window.
-            const float pixels = text->FontSize() * windowSize.x / 1080.0f * 1.6f;
-            const glm::vec2 size{pixels * 9.0f, pixels * 1.3f};
-            DrawTextIn(*text, at - size * 0.5f, size, pixels, glm::vec4(1.0f), frame);
-        }
-    }
-    for (const auto& child : object.Children()) DrawWorldLabels(*child, viewProjection, windowSize, frame);
-}
-
 void WidgetRenderer::DrawText(const Text& text, const glm::vec4& tint, const Frame& frame) {
     if (text.GetText().empty()) return;
     const auto* rt = text.Owner().GetComponent<Engine::UI::RectTransform>();
     const Engine::UI::UIRect r = rt->DrawnRect();
     // The text scales with its widget (a pressed button shrinks its label too).
     const float widgetScale = r.width > 0.0f && rt->Rect().width > 0.0f ? r.width / rt->Rect().width : 1.0f;
-    DrawTextIn(text, r.Min() * frame.scale, r.Size() * frame.scale, text.FontSize() * frame.scale * widgetScale, tint,
-               frame);
+    DrawTextIn(text, r.Min() * frame.scale, r.Size() * frame.scale,
+               text.FontSize() * frame.scale * widgetScale, tint, frame);
 }
 
 void WidgetRenderer::DrawTextIn(const Text& text, const glm::vec2& min, const glm::vec2& size, float pixels,
                                 const glm::vec4& tint, const Frame& frame) {
     if (pixels < 1.0f) return;
-    ImFont* font = FontFor(pixels);
     ++widgetsDrawn_;
-
-    std::vector<Piece> pieces = SplitRuns(text.Runs());
-    const float spriteWidth = pixels * 1.1f;
-    for (Piece& piece : pieces) {
-        if (piece.kind == Piece::Kind::Sprite)
-            piece.width = spriteWidth;
-        else if (piece.kind != Piece::Kind::Break)
-            piece.width = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, piece.text.c_str()).x;
-    }
-    const std::vector<Line> lines = Wrap(std::move(pieces), size.x);
-    const float lineHeight = pixels * 1.15f;
-    const float blockHeight = lineHeight * static_cast<float>(lines.size());
-
-    using A = Text::Alignment;
-    const A align = text.GetAlignment();
-    const int column = (align == A::TopLeft || align == A::Left || align == A::BottomLeft)      ? 0
-                       : (align == A::TopRight || align == A::Right || align == A::BottomRight) ? 2
-                                                                                                : 1;
-    const int row = (align == A::TopLeft || align == A::Top || align == A::TopRight)            ? 0
-                    : (align == A::BottomLeft || align == A::Bottom || align == A::BottomRight) ? 2
-                                                                                                : 1;
-    float y = min.y + (size.y - blockHeight) * 0.5f * static_cast<float>(row);
-    const float shadowOffset = std::max(1.0f, pixels * 0.05f);
-    for (const Line& line : lines) {
-        float x = min.x + (size.x - line.width) * 0.5f * static_cast<float>(column);
-        for (const Piece& piece : line.pieces) {
-            const glm::vec4 color = piece.color * tint;
-            if (piece.kind == Piece::Kind::Sprite) {
-                const float s = pixels;
-                SpriteIcons::Draw(*frame.list, piece.text,
-                                  {x + (spriteWidth - s) * 0.5f, y + (lineHeight - s) * 0.5f},
-                                  {x + (spriteWidth + s) * 0.5f, y + (lineHeight + s) * 0.5f}, color.a);
-            } else if (piece.kind == Piece::Kind::Word && color.a > 0.0f) {
-                const float top = y + (lineHeight - pixels) * 0.5f;
-                // Light letters get a soft dark edge so they read over the bright hotel floors.
-                if (Luminance(color) > 0.7f) {
-                    frame.list->AddText(font, pixels, {x + shadowOffset, top + shadowOffset},
-                                        ToColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f * color.a)),
-                                        piece.text.c_str());
-                }
-                frame.list->AddText(font, pixels, {x, top}, ToColor(color), piece.text.c_str());
-            }
-            x += piece.width;
-        }
-        y += lineHeight;
-    }
+    text_->Paint(*frame.list, text.Runs(), text.GetAlignment(), min, size, pixels, tint);
 }
 
 }  // namespace Desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,9 +22,12 @@ class Text;
 
 namespace Desktop {
 
+class RichTextPainter;
 class SceneRenderer;
+class WorldOverlay;
 
-// Draws the screen widgets with Dear ImGui on top of the scene: every root canvas, lowest sort order
+// Draws the screen widgets with Dear ImGui on top of the scene: first what floats over places in
+// the world (WorldOverlay), then every root canvas, lowest sort order
 // first, active widgets in sibling order. Images are rounded rectangles in their colour cut to their
 // fill amount, texts are DejaVu Sans Bold with their rich-text colours and inline sprite icons, raw
 // images show an off-screen camera's picture (or a placeholder), and pressed or disabled buttons are
@@ -58,13 +62,9 @@ private:
     // Lays the text's runs into a box (ImGui coordinates) at a font size in pixels.
     void DrawTextIn(const Engine::UI::Text& text, const glm::vec2& min, const glm::vec2& size, float pixels,
                     const glm::vec4& tint, const Frame& frame);
-    // Texts placed in the world (signs over places) rather than on a canvas: drawn where their
-    // object appears on screen, on a soft dark pill so they read over any floor.
-    void DrawWorldLabels(const Engine::Scene::GameObject& object, const glm::mat4& viewProjection,
-                         const glm::vec2& windowSize, const Frame& frame);
-    ImFont* FontFor(float pixels) const;
 
-    std::vector<std::pair<float, ImFont*>> fonts_;  // by size, smallest first
+    std::unique_ptr<RichTextPainter> text_;
+    std::unique_ptr<WorldOverlay> overlay_;  // signs, fill bars and labels over the scene
     int widgetsDrawn_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "GameProcess.h"
 
@@ -17,6 +19,19 @@ struct Png {
     int width = 0;
     int height = 0;
     std::set<unsigned> colors;
+    std::vector<unsigned char> rgb;
+
+    // Pixels in [x0, x1) x [y0, y1) whose colour passes `match`.
+    template <class Match>
+    int Count(int x0, int y0, int x1, int y1, Match match) const {
+        int count = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, height); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, width); ++x) {
+                const unsigned char* p = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
+                if (match(p[0], p[1], p[2])) ++count;
+            }
+        return count;
+    }
 };
 
 Png ReadPng(const std::filesystem::path& file) {
@@ -24,6 +39,7 @@ Png ReadPng(const std::filesystem::path& file) {
     int channels = 0;
     unsigned char* pixels = stbi_load(file.c_str(), &png.width, &png.height, &channels, 3);
     if (!pixels) return png;
+    png.rgb.assign(pixels, pixels + png.width * png.height * 3);
     for (int i = 0; i < png.width * png.height; ++i) {
         const unsigned char* p = pixels + i * 3;
         png.colors.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
@@ -49,6 +65,13 @@ TEST(WindowRunTest, ScreenshotShowsTheHotelAtTheWindowSize) {
     EXPECT_EQ(png.height, 960);
     // The floor, the furniture in light and shade and the background: far more than one colour.
     EXPECT_GT(png.colors.size(), 4u);
+
+    // Over the hotel, below the top bar and left of the side buttons, nothing but the signs is
+    // dark navy: the new hotel's room and area signs are drawn on their pills, with white letters.
+    const auto navy = [](int r, int g, int b) { return r < 70 && g < 70 && b > r + 15 && b < 110; };
+    const auto white = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
+    EXPECT_GT(png.Count(0, 200, 430, 900, navy), 400);
+    EXPECT_GT(png.Count(0, 200, 430, 900, white), 40);
 }
 
 TEST(WindowRunTest, WindowOptionSetsThePictureSize) {
