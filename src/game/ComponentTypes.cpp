@@ -45,6 +45,7 @@
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ToiletView.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
+#include "game/Level/Inventory/InventoryView.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Units/UnitLookStart.h"
 #include "game/Modules/CashModule/CashModuleView.h"
@@ -63,6 +64,7 @@
 #include "game/Modules/UINotificationModule/UINotificationView.h"
 #include "game/Modules/UISpritesModule/SpriteView.h"
 #include "game/Modules/UISpritesModule/UISpritesModuleView.h"
+#include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/UI/Hud/GamePlayHudView.h"
 #include "game/UI/Hud/HealthBarView.h"
 #include "game/UI/Hud/LevelUpHudView.h"
@@ -105,6 +107,8 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Level::Entity::Loader::LoaderView::Register(registry);
     Modules::EntityModule::EntityModuleView::Register(registry);
     Modules::ReceptionModule::ReceptionModuleView::Register(registry);
+    Modules::UtilityModule::UtilityModuleView::Register(registry);
+    Level::Inventory::InventoryView::Register(registry);
     Level::Units::UnitView::Register(registry);
     Level::Units::UnitStaffView::Register(registry);
 }

@@ -17,6 +17,8 @@
 #include "game/Modules/UINotificationModule/UINotificationModuleView.h"
 #include "game/Modules/UISpritesModule/UISpritesModule.h"
 #include "game/Modules/UISpritesModule/UISpritesModuleView.h"
+#include "game/Modules/UtilityModule/UtilityModule.h"
+#include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
@@ -106,6 +108,11 @@ void GamePlayState::InitLevelModules() {
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
+    // A hotel without a supply store has no supplies to carry.
+    if (level.GetComponent<Modules::UtilityModule::UtilityModuleView>())
+        AddModule<Modules::UtilityModule::UtilityModule, Modules::UtilityModule::UtilityModuleView>(level);
+    else
+        Logger::Log::Warning("hotel " + level.Path() + " has no supply module; nothing can be fetched");
     // The entity, toilet and supply modules come first: the cash module looks for their places.
     AddModule<Modules::CashModule::CashModule, Modules::CashModule::CashModuleView>(_gameView->Owner());
     AddModule<Modules::UISpritesModule::UISpritesModule, Modules::UISpritesModule::UISpritesModuleView>(

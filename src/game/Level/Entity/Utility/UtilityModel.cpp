@@ -1,0 +1,20 @@
+#include "game/Level/Entity/Utility/UtilityModel.h"
+
+#include <utility>
+
+namespace Game::Level::Entity::Utility {
+
+UtilityModel::UtilityModel(std::string id, int lvl, Core::EntityType type,
+                           const Config::UtilityConfig& config)
+    : EntityModel(std::move(id), lvl, type) {
+    Area = config.Area;
+    TargetPurchaseValue = config.TargetPurchaseProgress;
+}
+
+int UtilityModel::GetLvlLength() const {
+    return 0;
+}
+
+void UtilityModel::GetUpdatedValues() {}
+
+}  // namespace Game::Level::Entity::Utility
