@@ -35,8 +35,10 @@
 #include "game/Level/Core/PlaceWithItemsReusableView.h"
 #include "game/Level/Core/PlaceWithWallsView.h"
 #include "game/Level/Entity/Area/AreaView.h"
+#include "game/Level/Entity/Cleaner/CleanerUnitView.h"
 #include "game/Level/Entity/Cleaner/CleanerView.h"
 #include "game/Level/Entity/Elevator/ElevatorView.h"
+#include "game/Level/Entity/Loader/LoaderUnitView.h"
 #include "game/Level/Entity/Loader/LoaderView.h"
 #include "game/Level/Entity/Reception/ReceptionView.h"
 #include "game/Level/Entity/Reception/RouteView.h"
@@ -111,6 +113,8 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Level::Inventory::InventoryView::Register(registry);
     Level::Units::UnitView::Register(registry);
     Level::Units::UnitStaffView::Register(registry);
+    Level::Entity::Cleaner::CleanerUnitView::Register(registry);
+    Level::Entity::Loader::LoaderUnitView::Register(registry);
 }
 
 // The screen views and the modules' widgets of the screen canvas.

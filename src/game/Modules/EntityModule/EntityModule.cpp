@@ -17,6 +17,7 @@ EntityModule::~EntityModule() {
 
 void EntityModule::Initialize() {
     Dispose();
+    _cleaners.clear();
     _rooms.clear();
     _areas.clear();
     _elevator.reset();
@@ -73,7 +74,8 @@ void EntityModule::SetElevators() {
 }
 
 void EntityModule::SetCleaners() {
-    // Cleaners are hired through their own controllers, which do not exist yet.
+    for (auto* view : _view->CleanerViews)
+        _cleaners.push_back(std::make_unique<Level::Entity::Cleaner::CleanerController>(view, *_context));
 }
 
 void EntityModule::Dispose() {
@@ -83,6 +85,7 @@ void EntityModule::Dispose() {
     _gameManager->AreasMap.clear();
     for (const auto& room : _rooms) room->Dispose();
     _gameManager->Rooms.clear();
+    for (const auto& cleaner : _cleaners) cleaner->Dispose();
     if (_elevator) _elevator->Dispose();
     _gameManager->Elevator = nullptr;
     _gameManager->Entities.clear();

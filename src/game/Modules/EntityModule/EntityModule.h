@@ -6,6 +6,7 @@
 #include "game/Core/Inject/Context.h"
 #include "game/Core/Inject/Inject.h"
 #include "game/Level/Entity/Area/AreaController.h"
+#include "game/Level/Entity/Cleaner/CleanerController.h"
 #include "game/Level/Entity/Elevator/ElevatorController.h"
 #include "game/Level/Entity/Room/RoomController.h"
 #include "game/Modules/EntityModule/EntityModuleView.h"
@@ -34,6 +35,9 @@ public:
 
     const std::vector<std::unique_ptr<Level::Entity::Area::AreaController>>& Areas() const { return _areas; }
     const std::vector<std::unique_ptr<Level::Entity::Room::RoomController>>& Rooms() const { return _rooms; }
+    const std::vector<std::unique_ptr<Level::Entity::Cleaner::CleanerController>>& Cleaners() const {
+        return _cleaners;
+    }
     // The view of the hotel's one elevator; none when the hotel has no elevator.
     Level::Entity::Elevator::ElevatorView* ElevatorView() const { return _elevatorView; }
 
@@ -51,6 +55,7 @@ private:
 
     std::vector<std::unique_ptr<Level::Entity::Area::AreaController>> _areas;
     std::vector<std::unique_ptr<Level::Entity::Room::RoomController>> _rooms;
+    std::vector<std::unique_ptr<Level::Entity::Cleaner::CleanerController>> _cleaners;
     std::unique_ptr<Level::Entity::Elevator::ElevatorController> _elevator;
     Level::Entity::Elevator::ElevatorView* _elevatorView = nullptr;
     bool _isInitialized = false;

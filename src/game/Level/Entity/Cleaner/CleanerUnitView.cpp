@@ -1,0 +1,20 @@
+#include "game/Level/Entity/Cleaner/CleanerUnitView.h"
+
+#include "engine/Scene/GameObject.h"
+
+namespace Game::Level::Entity::Cleaner {
+
+void CleanerUnitView::Register(Engine::Scene::ComponentRegistry& registry) {
+    registry.Register<CleanerUnitView>("CleanerUnitView")
+        .Inherit("UnitView")
+        .Field("_particles", &CleanerUnitView::_particles);
+}
+
+void CleanerUnitView::PlayUnitParticles() {
+    if (!_particles) return;
+    // Switching the effect off and on again starts it from the beginning.
+    _particles->SetActive(false);
+    _particles->SetActive(true);
+}
+
+}  // namespace Game::Level::Entity::Cleaner

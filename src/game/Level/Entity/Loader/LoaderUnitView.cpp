@@ -1,0 +1,20 @@
+#include "game/Level/Entity/Loader/LoaderUnitView.h"
+
+#include "engine/Scene/GameObject.h"
+
+namespace Game::Level::Entity::Loader {
+
+void LoaderUnitView::Register(Engine::Scene::ComponentRegistry& registry) {
+    registry.Register<LoaderUnitView>("LoaderUnitView")
+        .Inherit("UnitStaffView")
+        .Field("_particles", &LoaderUnitView::_particles);
+}
+
+void LoaderUnitView::PlayUnitParticles() {
+    if (!_particles) return;
+    // Switching the effect off and on again starts it from the beginning.
+    _particles->SetActive(false);
+    _particles->SetActive(true);
+}
+
+}  // namespace Game::Level::Entity::Loader
