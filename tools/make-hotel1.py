@@ -296,9 +296,10 @@ def reception():
 
 
 # Scene types of the staff characters and the module views; the hotel names them once here.
-CLEANER_UNIT_VIEW = "UnitView"
-LOADER_UNIT_VIEW = "UnitStaffView"
-WITH_SUPPLY_MODULES = False
+CLEANER_UNIT_VIEW = "CleanerUnitView"
+LOADER_UNIT_VIEW = "LoaderUnitView"
+WITH_SUPPLY_MODULES = True
+WITH_TOILET_MODULE = False
 
 TILE = [0.80, 0.90, 0.94, 1]
 PORCELAIN = [0.98, 0.98, 1.0, 1]
@@ -468,6 +469,13 @@ def staff_body(shirt, trousers, skin, hair, extra):
     ] + extra)
 
 
+def sparkles():
+    """Played when staff are hired or upgraded."""
+    return obj("Sparkles", active=False, children=[
+        obj("S%d" % i, position=[0.45 * math.cos(i * 1.2566), 1.2 + 0.25 * (i % 2), 0.45 * math.sin(i * 1.2566)],
+            components=[shape("sphere", [0.12, 0.12, 0.12], [1.0, 0.88, 0.35, 1], shadow=False)]) for i in range(5)])
+
+
 def staff_hud(position):
     return sign(position, text_height=2.2)
 
@@ -479,7 +487,8 @@ def cleaner(name, record, home, buy):
     ])
     unit = obj("Unit", position=home, rotation=[0, 180, 0], components=[
         {"type": "NavAgent", "speed": 2.5}, {"type": "Animator"},
-        {"type": CLEANER_UNIT_VIEW, "_localTransform": "./Body", "_animator": ".", "_navAgent": "."}], children=[body])
+        {"type": CLEANER_UNIT_VIEW, "_localTransform": "./Body", "_animator": ".", "_navAgent": ".",
+         "_particles": "./Sparkles"}], children=[body, sparkles()])
     return obj(name, components=[{
         "type": "CleanerView", "_hudView": "./Hud", "_itemBuyUpdateView": "./BuySpot", "_targetItem": "Clean",
         "_config": {"$record": record}, "_unitView": "./Unit"}], children=[
@@ -492,9 +501,9 @@ def loader(name, record, home, buy):
         obj("Hands", position=[0, 1.0, 0.38]),
     ])
     view = {"type": LOADER_UNIT_VIEW, "_localTransform": "./Body", "_animator": ".", "_navAgent": ".",
-            "_inventoryHolder": "./Body/Hands"}
+            "_inventoryHolder": "./Body/Hands", "_particles": "./Sparkles"}
     unit = obj("Unit", position=home, rotation=[0, 180, 0], components=[
-        {"type": "NavAgent", "speed": 2.5}, {"type": "Animator"}, view], children=[body])
+        {"type": "NavAgent", "speed": 2.5}, {"type": "Animator"}, view], children=[body, sparkles()])
     return obj(name, components=[{
         "type": "LoaderView", "_hudView": "./Hud", "_itemBuyUpdateView": "./BuySpot", "_targetInventory": "ToiletPaper",
         "_config": {"$record": record}, "_unitView": "./Unit"}], children=[
@@ -602,10 +611,10 @@ def main():
         {"type": "EntityModuleView"},
         {"type": "ReceptionModuleView", "ReceptionView": "./Reception",
          "Customers": ["./Looks/Tourist", "./Looks/Business", "./Looks/Lady", "./Looks/Granny"],
-         "Receptionist": "./Looks/Staff"}] + ([
-        {"type": "ToiletModuleView"},
-        {"type": "UtilityModuleView", "_toiletPaperPool": "./Supplies/PaperPool", "_sadaCanPool": "./Supplies/SodaPool"}]
-        if WITH_SUPPLY_MODULES else []), children=[
+         "Receptionist": "./Looks/Staff"}]
+        + ([{"type": "ToiletModuleView"}] if WITH_TOILET_MODULE else [])
+        + ([{"type": "UtilityModuleView", "_toiletPaperPool": "./Supplies/PaperPool",
+             "_sadaCanPool": "./Supplies/SodaPool"}] if WITH_SUPPLY_MODULES else []), children=[
         looks_pools,
         obj("Guests"),
         obj("Sun", rotation=[55, 35, 0], components=[{"type": "Light", "color": [1, 0.96, 0.88], "intensity": 1.0,

@@ -9,6 +9,7 @@
 #include "engine/Scene/Transform.h"
 #include "game/Level/Core/ItemController.h"
 #include "game/Level/Core/ItemUtilityView.h"
+#include "game/Level/Entity/Loader/LoaderController.h"
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ItemToiletController.h"
 #include "game/Level/Inventory/InventoryView.h"
@@ -97,8 +98,8 @@ void UtilityModule::Initialize() {
     _timer->TICK.Add({this, &UtilityModule::OnTick});
 }
 
-std::unique_ptr<StaffController> UtilityModule::MakeLoader(Level::Entity::Loader::LoaderView* /*view*/) {
-    return nullptr;
+std::unique_ptr<StaffController> UtilityModule::MakeLoader(Level::Entity::Loader::LoaderView* view) {
+    return std::make_unique<Level::Entity::Loader::LoaderController>(view, *_context);
 }
 
 void UtilityModule::SetLoaders() {
