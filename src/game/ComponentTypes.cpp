@@ -58,6 +58,7 @@
 #include "game/Level/Units/UnitStaffView.h"
 #include "game/Level/Units/UnitView.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Modules/ToiletModule/ToiletModuleView.h"
 #include "game/UI/GameView.h"
 #include "game/UI/Hud/RoomSlotView.h"
 #include "game/UI/Hud/RoomUpgradeHudView.h"
@@ -111,6 +112,7 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
     Modules::ReceptionModule::ReceptionModuleView::Register(registry);
     Modules::UtilityModule::UtilityModuleView::Register(registry);
     Level::Inventory::InventoryView::Register(registry);
+    Modules::ToiletModule::ToiletModuleView::Register(registry);
     Level::Units::UnitView::Register(registry);
     Level::Units::UnitStaffView::Register(registry);
     Level::Entity::Cleaner::CleanerUnitView::Register(registry);

@@ -13,6 +13,8 @@
 #include "game/Logger/Log.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
+#include "game/Modules/ToiletModule/ToiletModule.h"
+#include "game/Modules/ToiletModule/ToiletModuleView.h"
 #include "game/Modules/UINotificationModule/UINotificationModule.h"
 #include "game/Modules/UINotificationModule/UINotificationModuleView.h"
 #include "game/Modules/UISpritesModule/UISpritesModule.h"
@@ -108,6 +110,9 @@ void GamePlayState::InitLevelModules() {
     else
         Logger::Log::Warning("hotel " + level.Path() + " has no reception; no guests will come");
     AddModule<Modules::EntityModule::EntityModule, Modules::EntityModule::EntityModuleView>(level);
+    // A hotel without toilet blocks has no view for them; its guests leave after their stay.
+    if (level.GetComponent<Modules::ToiletModule::ToiletModuleView>())
+        AddModule<Modules::ToiletModule::ToiletModule, Modules::ToiletModule::ToiletModuleView>(level);
     // A hotel without a supply store has no supplies to carry.
     if (level.GetComponent<Modules::UtilityModule::UtilityModuleView>())
         AddModule<Modules::UtilityModule::UtilityModule, Modules::UtilityModule::UtilityModuleView>(level);

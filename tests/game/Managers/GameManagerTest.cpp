@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../Level/Entity/EntityFixture.h"
+#include "../Level/Entity/Toilet/ToiletFixture.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Store/KeyValueStore.h"
@@ -21,6 +22,7 @@
 #include "game/Level/Core/ItemController.h"
 #include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Entity/Room/RoomController.h"
+#include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ItemToiletController.h"
 #include "game/Level/Entity/Toilet/ToiletController.h"
 #include "game/Level/Player/PlayerController.h"
@@ -34,20 +36,6 @@ using Level::Core::EntityController;
 using Level::Core::ItemController;
 using Level::Core::ItemType;
 namespace fs = std::filesystem;
-
-class FakeToilet : public Level::Entity::Toilet::ToiletController {
-public:
-    FakeToilet(Engine::Scene::Transform* transform, bool purchased, int area)
-        : _transform(transform), _purchased(purchased), _area(area) {}
-    bool IsPurchased() const override { return _purchased; }
-    int Area() const override { return _area; }
-    Engine::Scene::Transform* Transform() const override { return _transform; }
-
-private:
-    Engine::Scene::Transform* _transform;
-    bool _purchased;
-    int _area;
-};
 
 class FakeEntity : public EntityController {
 public:
@@ -233,9 +221,19 @@ TEST_F(GameManagerTest, HandlerOfItemAddedMayRemoveTheItemAgain) {
 }
 
 TEST_F(GameManagerTest, FindToiletWantsABoughtBlockOfExactlyThatArea) {
-    FakeToilet unbought(Place({}), false, 1);
-    FakeToilet otherArea(Place({}), true, 2);
-    FakeToilet bought(Place({}), true, 1);
+    // Blocks of a hotel of their own; only their bought flags and areas matter here.
+    Testing::EntityWorld hotel;
+    hotel.Model().SavePlaceIsPurchased("Hotel1WC1");
+    hotel.Model().SavePlaceIsPurchased("Hotel1WC2");
+    std::vector<std::unique_ptr<Level::Entity::Toilet::ToiletController>> blocks;
+    for (const auto& [number, area] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 1}}) {
+        auto& object = hotel.Attach(Testing::ToiletBlock(Testing::ToiletRecord(number, area, 10), 1, 1));
+        blocks.push_back(std::make_unique<Level::Entity::Toilet::ToiletController>(
+            object.GetComponent<Level::Entity::Toilet::ToiletView>(), hotel.Context()));
+    }
+    auto& unbought = *blocks[0];
+    auto& otherArea = *blocks[1];
+    auto& bought = *blocks[2];
     manager_->Toilets = {&unbought, &otherArea, &bought};
 
     EXPECT_EQ(manager_->FindToilet(1), &bought);
@@ -347,7 +345,10 @@ TEST_F(GameManagerTest, EachFireRaisesOnlyItsOwnEventWithItsArguments) {
     Testing::EntityWorld hotel;
     auto madeArea = Testing::MakeArea(hotel, areaConfig);
     auto& area = *madeArea;
-    Level::Entity::Toilet::ItemToiletController cabine(Place({}), 0.5f, ItemType::DropInventory, "Cabine", 1);
+    auto* cabinePlace = Place({});
+    auto& cabineView = cabinePlace->Owner().AddComponent<Level::Entity::Toilet::ItemToiletCabineView>();
+    Level::Entity::Toilet::ItemToiletController cabine(cabinePlace, 0.5f, ItemType::DropInventory, &cabineView,
+                                                       "Cabine", 1);
 
     manager_->ADD_GAME_PROGRESS.Add([&](glm::vec3 p, int delta) {
         heard.push_back("ADD_GAME_PROGRESS " + vec(p) + " " + std::to_string(delta));

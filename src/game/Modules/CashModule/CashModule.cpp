@@ -12,6 +12,7 @@
 #include "game/Level/Entity/Reception/ReceptionView.h"
 #include "game/Level/Entity/Room/RoomController.h"
 #include "game/Level/Entity/Room/RoomView.h"
+#include "game/Level/Entity/Toilet/ToiletController.h"
 #include "game/Level/Player/PlayerController.h"
 #include "game/Logger/Log.h"
 
@@ -46,7 +47,11 @@ void CashModule::Initialize() {
         if (auto* view = PileViewOn(room->View().CashPileView(), model.ID))
             AddCashPile(view, &room->ItemCashPile(), &model);
     }
-    // Toilet blocks join here once they have their piles.
+    for (auto* toilet : _gameManager->Toilets) {
+        auto& model = toilet->Model();
+        if (auto* view = PileViewOn(toilet->View().CashPileView(), model.ID))
+            AddCashPile(view, &toilet->ItemCashPile(), &model);
+    }
     _gameManager->FLY_TO_REMOVE_CASH.Add({this, &CashModule::CashFlyToRemove});
     _timer->TICK.Add({this, &CashModule::OnTick});
     _initialized = true;

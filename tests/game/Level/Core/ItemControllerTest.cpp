@@ -7,6 +7,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "game/Level/Core/ItemController.h"
+#include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ItemToiletController.h"
 
 namespace Game::Level::Core {
@@ -62,8 +63,14 @@ TEST(ItemControllerTest, EachFireRaisesOnlyItsOwnEventWithTheSpot) {
 
 TEST(ItemControllerTest, ToiletCabineHasPaperWhileVisitsRemain) {
     Engine::Scene::GameObject cabine("Cabine");
-    Entity::Toilet::ItemToiletController item(&cabine.GetTransform(), 0.5f, ItemType::DropInventory,
+    auto& view = cabine.AddComponent<Entity::Toilet::ItemToiletCabineView>();
+    Entity::Toilet::ItemToiletController item(&cabine.GetTransform(), 0.5f, ItemType::DropInventory, &view,
                                               "Hotel1WC0DropInventory0", 2);
+    EXPECT_EQ(item.View, &view);
+    EXPECT_EQ(view.Model(), &item.Model()) << "the cabin's fill bar shows the spot";
+    EXPECT_THROW(Entity::Toilet::ItemToiletController(&cabine.GetTransform(), 0.5f, ItemType::DropInventory,
+                                                      nullptr, "NoView", 2),
+                 std::invalid_argument);
     EXPECT_EQ(item.ID, "Hotel1WC0DropInventory0");
     EXPECT_EQ(item.Area, 2);
     EXPECT_EQ(item.Type(), ItemType::DropInventory);

@@ -8,11 +8,13 @@ namespace Game::Level::Entity::Toilet {
 
 class ItemToiletCabineView;
 
-// A toilet cabin: serves VisitsCountMax visits on one paper supply.
+// A toilet cabin: serves VisitsCountMax visits on one paper supply. Its view's fill bar shows the
+// spot's model (the delivery of a new supply).
 class ItemToiletController : public Core::ItemController {
 public:
+    // `view` is the cabin's scene view and must outlive the cabin.
     ItemToiletController(Engine::Scene::Transform* transform, float radius, Core::ItemType type,
-                         std::string id, int area);
+                         ItemToiletCabineView* view, std::string id, int area);
 
     // The cabin has paper.
     bool IsAvailable() const { return VisitsCount < VisitsCountMax; }
