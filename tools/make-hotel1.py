@@ -299,7 +299,7 @@ def reception():
 CLEANER_UNIT_VIEW = "CleanerUnitView"
 LOADER_UNIT_VIEW = "LoaderUnitView"
 WITH_SUPPLY_MODULES = True
-WITH_TOILET_MODULE = False
+WITH_TOILET_MODULE = True
 
 TILE = [0.80, 0.90, 0.94, 1]
 PORCELAIN = [0.98, 0.98, 1.0, 1]
