@@ -3,10 +3,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "../Level/Entity/EntityFixture.h"
+#include "../Level/Entity/StaffFixture.h"
 #include "game/Level/Entity/Area/States/AreaPurchasedState.h"
 #include "game/Level/Entity/Area/States/AreaReadyToPurchaseState.h"
 #include "game/Level/Entity/Area/States/AreaWaitForLevelState.h"
+#include "game/Level/Entity/Cleaner/States/CleanerIdleState.h"
 #include "game/Level/Entity/Elevator/ElevatorView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
 
@@ -16,7 +17,8 @@ namespace {
 using Testing::RoomRecord;
 using Testing::ViewBuilder;
 
-// Three areas, three rooms (two in area 1, one in area 2) and two elevators below the level.
+// Three areas, three rooms (two in area 1, one in area 2), two elevators and a hired cleaner below the
+// level.
 class EntityModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,6 +33,10 @@ protected:
             elevator->AddComponent<Level::Entity::Elevator::ElevatorView>();
             world_.Attach(std::move(elevator));
         }
+        world_.Model().SavePlaceIsPurchased("Hotel1Cleaner1");
+        world_.Attach(Testing::StaffWorld::StaffObject<Level::Entity::Cleaner::CleanerView,
+                                                       Level::Entity::Cleaner::CleanerUnitView>(
+            Testing::StaffWorld::Record<Config::CleanerConfig>(1, 25)));
         view_ = &world_.LevelObject().AddComponent<EntityModuleView>();
         module_ = std::make_unique<EntityModule>(view_);
         world_.Injector().Inject(module_.get());
@@ -77,6 +83,11 @@ TEST_F(EntityModuleTest, MakesTheHotelsEntitiesAndItsLevelTable) {
     world_.World().FlushDestroyed();
     EXPECT_NE(world_.LevelObject().Find("Elevator"), nullptr);
     EXPECT_EQ(world_.LevelObject().Find("SpareElevator"), nullptr);
+
+    ASSERT_EQ(module_->Cleaners().size(), 1u);
+    EXPECT_NE(dynamic_cast<Level::Entity::Cleaner::States::CleanerIdleState*>(
+                  module_->Cleaners()[0]->CurrentState()),
+              nullptr);
 }
 
 TEST_F(EntityModuleTest, DisposeEmptiesTheListsAndAFreshStartBuildsTheTableAgain) {
@@ -95,6 +106,7 @@ TEST_F(EntityModuleTest, DisposeEmptiesTheListsAndAFreshStartBuildsTheTableAgain
 
     module_->Initialize();
     EXPECT_EQ(manager.Rooms.size(), 3u);
+    EXPECT_EQ(module_->Cleaners().size(), 1u);
     EXPECT_EQ(world_.LevelView().MaxProgress(2), 21);
 }
 

@@ -103,14 +103,7 @@ std::unique_ptr<StaffController> UtilityModule::MakeLoader(Level::Entity::Loader
 }
 
 void UtilityModule::SetLoaders() {
-    for (auto* view : _view->LoaderViews) {
-        auto loader = MakeLoader(view);
-        if (!loader) {
-            Logger::Log::Warning("UtilityModule: no controller for loader " + view->Owner().Path());
-            continue;
-        }
-        AddStaff(std::move(loader));
-    }
+    for (auto* view : _view->LoaderViews) AddStaff(MakeLoader(view));
 }
 
 void UtilityModule::AddStaff(std::unique_ptr<StaffController> staff) {
