@@ -107,10 +107,9 @@ protected:
         auto cabin = std::make_unique<Cabin>();
         cabin->view = &object.AddComponent<ItemToiletCabineView>();
         cabin->view->_targetInventory = kind;
-        cabin->item =
-            std::make_unique<ItemToiletController>(&object.GetTransform(), 1.0f, ItemType::DropInventory,
-                                                   "Hotel1WC0Cabine" + std::to_string(cabins_.size()), 1);
-        cabin->item->View = cabin->view;
+        cabin->item = std::make_unique<ItemToiletController>(
+            &object.GetTransform(), 1.0f, ItemType::DropInventory, cabin->view,
+            "Hotel1WC0Cabine" + std::to_string(cabins_.size()), 1);
         cabin->item->VisitsCountMax = 3;
         cabin->item->VisitsCount = 3;
         Cabin* raw = cabin.get();
