@@ -386,7 +386,7 @@ def toilet_block(name, record, origin, yaw, cabins, buy_world, cash_world, queue
         obj("Meshes", children=[
             obj("Tiles", position=[0, 0.02, 0.92], components=[shape("box", [width, 0.04, 1.85], TILE, shadow=False)]),
             obj("Mat", position=[0, 0.015, -0.7], components=[shape("box", [width, 0.03, 1.0], [0.55, 0.72, 0.78, 1], shadow=False)]),
-            obj("Label", position=[0, 2.3, 0], components=[{"type": "Text", "text": "WC", "fontSize": 40, "alignment": "Center"}]),
+            obj("Label", position=[0, 2.3, 0], components=[{"type": "Text", "text": "WC", "fontSize": 28, "alignment": "Center"}]),
         ] + items),
         obj("Outline", children=[looks("Floor", [obj("Lvl1", children=[
             obj("Edge", position=[0, 0.15, 1.85], components=[shape("box", [width + 0.1, 0.3, 0.1], OUTLINE)]),
@@ -446,7 +446,7 @@ def supply_store(origin):
             obj("Fridge", position=[0.0, 0.85, 0.8], components=[shape("box", [1.0, 1.7, 0.4], CAN_RED)]),
             obj("Glass", position=[0.0, 0.85, 0.58], components=[shape("box", [0.86, 1.3, 0.03], [0.85, 0.95, 1.0, 0.45], shadow=False)]),
             obj("Bin", position=[1.5, 0.4, 0.7], components=[shape("cylinder", [0.55, 0.8, 0.55], [0.30, 0.58, 0.36, 1])]),
-            obj("Label", position=[0, 2.3, 0.9], components=[{"type": "Text", "text": "SUPPLIES", "fontSize": 34, "alignment": "Center"}]),
+            obj("Label", position=[0, 2.3, 0.9], components=[{"type": "Text", "text": "SUPPLIES", "fontSize": 24, "alignment": "Center"}]),
             looks("Outside", outside),
         ] + rolls + cans),
         obj("Outline", children=[looks("Crates", [obj("Lvl1", children=[
