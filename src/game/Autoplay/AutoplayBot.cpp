@@ -189,9 +189,9 @@ void AutoplayBot::Think(const PlayObjects& play) {
         manager, player, [this](const Goal& goal) { return IsAvoided(goal); }, play.staff);
     const Goal* best = &goals.front();
     bool overdue = false;
-    // Guests keep the desk and the rooms busy: cash that waits in a pile, and a purchase the wallet
-    // could make, get their turn once they have waited long enough.
-    for (GoalKind kind : {GoalKind::CollectCash, GoalKind::Pay}) {
+    // Guests keep the desk and the rooms busy: paper for the cabins, cash that waits in a pile, and a
+    // purchase the wallet could make get their turn once they have waited long enough.
+    for (GoalKind kind : {GoalKind::Deliver, GoalKind::Fetch, GoalKind::CollectCash, GoalKind::Pay}) {
         const auto first =
             std::find_if(goals.begin(), goals.end(), [kind](const Goal& goal) { return goal.kind == kind; });
         double& since = _waitingSince[static_cast<std::size_t>(kind)];

@@ -123,19 +123,15 @@ std::vector<Goal> GoalPicker::Candidates(const Managers::GameManager& manager, c
     }
 
     // A cabin that ran out waits in the list until a roll lands in it; one roll per stop next to it.
-    int waiting = 0;
-    const int carried = CarriedPaper(manager);
+    std::vector<ItemController*> waiting;
     for (ItemController* item : manager.Items()) {
-        auto* cabine = PaperCabine(item);
-        if (!cabine) continue;
-        ++waiting;
-        if (carried > 0)
-            add(SpotGoal(GoalKind::Deliver, *cabine, true,
-                         FloorDistance(player, item->Transform()->Position())));
+        if (PaperCabine(item)) waiting.push_back(item);
     }
-    // Enough rolls for every cabin waiting, as many as the player can carry.
-    if (waiting > carried && manager.Player && manager.Player->Model().HasInventorySpace() &&
-        manager.Utility) {
+    // Rolls for every cabin waiting, as many as the player can carry, are fetched before the round.
+    const int carried = CarriedPaper(manager);
+    bool fetching = false;
+    if (static_cast<int>(waiting.size()) > carried && manager.Player &&
+        manager.Player->Model().HasInventorySpace() && manager.Utility) {
         const auto& spots = manager.Utility->ItemsMap();
         const auto it = spots.find(InventoryType::ToiletPaper);
         if (it != spots.end() && it->second && it->second->Type() == ItemType::GetInventory) {
@@ -145,8 +141,14 @@ std::vector<Goal> GoalPicker::Candidates(const Managers::GameManager& manager, c
             fetch.radius = staff.supplyRadius;
             fetch.stand = true;
             fetch.rank = FloorDistance(player, fetch.position);
+            fetching = !avoided || !avoided(fetch);
             add(fetch);
         }
+    }
+    if (carried > 0 && !fetching) {
+        for (ItemController* item : waiting)
+            add(SpotGoal(GoalKind::Deliver, *item, true,
+                         FloorDistance(player, item->Transform()->Position())));
     }
 
     const auto pile = [&](ItemController& item, std::int64_t cash) {

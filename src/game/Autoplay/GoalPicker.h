@@ -19,9 +19,10 @@ namespace Game::Autoplay {
 
 // Reads the hotel as a player would see it (which spots are open, what piles hold, what things cost,
 // which cabins ran out of paper and what the player carries) and lists what is worth doing now, best
-// first: serve a waiting desk, clean a dirty room, bring paper to a cabin that ran out, fetch paper
-// from the store for it, pick up cash, pay off a room or a toilet block, staff, the reception's
-// upgrade or an area (cheapest first), and otherwise wait by the desk. It changes nothing.
+// first: serve a waiting desk, clean a dirty room, fetch paper from the store for the cabins that ran
+// out (as many rolls as cabins wait and the player can carry) and then bring it round, pick up cash, pay off
+// a room or a toilet block, staff, the reception's upgrade or an area (cheapest first), and otherwise wait by
+// the desk. It changes nothing.
 class GoalPicker {
 public:
     using Avoided = std::function<bool(const Goal&)>;

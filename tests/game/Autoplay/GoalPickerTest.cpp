@@ -203,20 +203,23 @@ TEST_F(SupplyGoalPickerTest, FetchesPaperForTheCabinsThatRanOutAndDeliversWhatIt
     EXPECT_EQ(goals[0].radius, 0.7f);
     EXPECT_TRUE(goals[0].stand) << "a roll is handed out to a player who stops";
 
-    // One roll for two cabins: deliver it to the nearer one, and fetch the second.
+    // One roll for two cabins: the second is fetched before the round.
+    Carry(1);
+    EXPECT_EQ(Kinds(Candidates()), (std::vector<GoalKind>{GoalKind::Fetch, GoalKind::Wait}));
+    // Unless the shelf is given up on for a while: then the roll goes round.
+    const auto noShelf = GoalPicker::Candidates(
+        world_.Manager(), glm::vec3(0.0f), [](const Goal& goal) { return goal.kind == GoalKind::Fetch; },
+        staff_);
+    EXPECT_EQ(Kinds(noShelf), (std::vector<GoalKind>{GoalKind::Deliver, GoalKind::Deliver, GoalKind::Wait}));
+
+    // As many rolls as cabins waiting (or as the player can carry): the round, nearest cabin first.
     Carry(1);
     goals = Candidates();
-    ASSERT_EQ(Kinds(goals),
-              (std::vector<GoalKind>{GoalKind::Deliver, GoalKind::Deliver, GoalKind::Fetch, GoalKind::Wait}));
+    ASSERT_EQ(Kinds(goals), (std::vector<GoalKind>{GoalKind::Deliver, GoalKind::Deliver, GoalKind::Wait}));
     EXPECT_EQ(goals[0].item, toilet.CabinesMap()[0].first);
     EXPECT_TRUE(goals[0].stand);
     EXPECT_EQ(goals[0].radius, world_.GameConfig().ToiletItemRadius);
     EXPECT_EQ(goals[1].item, toilet.CabinesMap()[1].first);
-
-    // As many rolls as cabins waiting, or as the player can carry: no more fetching.
-    Carry(1);
-    EXPECT_EQ(Kinds(Candidates()),
-              (std::vector<GoalKind>{GoalKind::Deliver, GoalKind::Deliver, GoalKind::Wait}));
     EXPECT_EQ(GoalPicker::CarriedPaper(world_.Manager()), 2);
 }
 
