@@ -117,8 +117,9 @@ protected:
         config_ = world_.GameConfig();
         config_.ToiletVisitsCountMax = 0;  // every cabin starts out of paper
         world_.Context().Install(&config_);
-        Config::PlayerConfig::AttributeConfig capacity{.Type = Config::PlayerConfig::AttributeType::Capacity,
-                                                       .NominalValue = 2.0f};
+        Config::PlayerConfig::AttributeConfig capacity;
+        capacity.Type = Config::PlayerConfig::AttributeType::Capacity;
+        capacity.NominalValue = 2.0f;
         world_.Player().Model().Attributes[capacity.Type] =
             std::make_unique<Level::Player::AttributeModel>(capacity, 0.0f);
         world_.Model().SavePlaceIsPurchased("Hotel1WC1");
@@ -180,7 +181,11 @@ protected:
     }
 
     Config::GameConfig config_;
-    GoalPicker::Staff staff_{.supplyRadius = 0.7f};
+    GoalPicker::Staff staff_ = [] {
+        GoalPicker::Staff staff;
+        staff.supplyRadius = 0.7f;
+        return staff;
+    }();
     std::vector<std::unique_ptr<Level::Entity::Toilet::ToiletController>> toilets_;
     std::unique_ptr<Level::Entity::Utility::UtilityController> store_;
     std::vector<std::unique_ptr<Level::Inventory::InventoryController>> carried_;
