@@ -347,8 +347,8 @@ TEST_F(GameManagerTest, EachFireRaisesOnlyItsOwnEventWithItsArguments) {
     auto& area = *madeArea;
     auto* cabinePlace = Place({});
     auto& cabineView = cabinePlace->Owner().AddComponent<Level::Entity::Toilet::ItemToiletCabineView>();
-    Level::Entity::Toilet::ItemToiletController cabine(cabinePlace, 0.5f, ItemType::DropInventory, &cabineView,
-                                                       "Cabine", 1);
+    Level::Entity::Toilet::ItemToiletController cabine(cabinePlace, 0.5f, ItemType::DropInventory,
+                                                       &cabineView, "Cabine", 1);
 
     manager_->ADD_GAME_PROGRESS.Add([&](glm::vec3 p, int delta) {
         heard.push_back("ADD_GAME_PROGRESS " + vec(p) + " " + std::to_string(delta));
