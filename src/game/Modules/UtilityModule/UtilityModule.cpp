@@ -192,11 +192,10 @@ void UtilityModule::UpdatePlayerPose() {
 }
 
 void UtilityModule::OnPlayersHudOpen(bool isOpen) {
-    // The character may change on the screen; the stack is rebuilt on the one chosen.
-    if (isOpen)
-        DestroyPlayerInventories();
-    else
-        CreatePlayerInventories();
+    // The character may change on the screen; the stack is rebuilt on the one chosen. A close
+    // without an open must not show the saved kinds twice.
+    DestroyPlayerInventories();
+    if (!isOpen) CreatePlayerInventories();
 }
 
 Level::Core::ItemUtilityView* UtilityModule::FindNearestItem() const {

@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "../../Level/Entity/StaffFixture.h"
 #include "../../Level/Player/PlayerScene.h"
 #include "FakeStaff.h"
 #include "engine/Scene/ComponentRegistry.h"
@@ -11,6 +14,8 @@
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/Core/Inject/Injector.h"
 #include "game/Level/Core/ItemUtilityView.h"
+#include "game/Level/Entity/Loader/LoaderController.h"
+#include "game/Level/Entity/Loader/States/LoaderWalkToUtilityState.h"
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ItemToiletController.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
@@ -43,6 +48,20 @@ struct Cabin {
     int refills = 0;
 };
 
+// Cabins take their view in the constructor or through their field.
+template <class C = ItemToiletController>
+std::unique_ptr<C> MakeCabin(Engine::Scene::Transform* transform, ItemToiletCabineView* view,
+                             std::string id) {
+    std::unique_ptr<C> cabin;
+    if constexpr (std::is_constructible_v<C, Engine::Scene::Transform*, float, ItemType,
+                                          ItemToiletCabineView*, std::string, int>)
+        cabin = std::make_unique<C>(transform, 1.0f, ItemType::DropInventory, view, std::move(id), 1);
+    else
+        cabin = std::make_unique<C>(transform, 1.0f, ItemType::DropInventory, std::move(id), 1);
+    cabin->View = view;
+    return cabin;
+}
+
 // The supply module on a level object with the store (a paper spot, a soda spot and a drop spot)
 // and a pool for each kind; the player is at the origin.
 class UtilityModuleTest : public PlayerScene {
@@ -59,6 +78,7 @@ protected:
                             &Spot(store, "Drop", ItemType::DropInventory, InventoryType::None, kDropSpot)};
         view_->_toiletPaperPool = &Pool(*level, "PaperPool");
         view_->_sadaCanPool = &Pool(*level, "SodaPool");
+        Populate(*level);
         game_->AddChild(std::move(level));
         runtime_->RunFrame();
         injector_ = std::make_unique<Core::Inject::Injector>(context_);
@@ -71,6 +91,9 @@ protected:
         cabins_.clear();
         PlayerScene::TearDown();
     }
+
+    // More level content below the module's object, before it awakes.
+    virtual void Populate(GameObject& /*level*/) {}
 
     void Start() {
         module_->Initialize();
@@ -107,9 +130,8 @@ protected:
         auto cabin = std::make_unique<Cabin>();
         cabin->view = &object.AddComponent<ItemToiletCabineView>();
         cabin->view->_targetInventory = kind;
-        cabin->item = std::make_unique<ItemToiletController>(
-            &object.GetTransform(), 1.0f, ItemType::DropInventory, cabin->view,
-            "Hotel1WC0Cabine" + std::to_string(cabins_.size()), 1);
+        cabin->item = MakeCabin(&object.GetTransform(), cabin->view,
+                                "Hotel1WC0Cabine" + std::to_string(cabins_.size()));
         cabin->item->VisitsCountMax = 3;
         cabin->item->VisitsCount = 3;
         Cabin* raw = cabin.get();
@@ -275,7 +297,10 @@ TEST_F(UtilityModuleTest, TheSavedStackIsRebuiltUpToTheCapacityAndKeptWhole) {
     // The character screen puts the stack away and rebuilds it on the character chosen.
     gameManager_->FirePlayersHudOpen(true);
     EXPECT_TRUE(Stack().empty());
-    SetCapacity(4);
+    SetCapacity(5);
+    gameManager_->FirePlayersHudOpen(false);
+    EXPECT_EQ(Stack(), (std::vector<InventoryType>{Paper, Paper, Soda, Paper}));
+    // A close without an open does not show the saved kinds twice.
     gameManager_->FirePlayersHudOpen(false);
     EXPECT_EQ(Stack(), (std::vector<InventoryType>{Paper, Paper, Soda, Paper}));
 
@@ -366,6 +391,56 @@ TEST_F(UtilityModuleTest, ALoaderServesCabinsWaitingBehindOneOfAKindNobodyServes
     loader.FireArrivedToItem();
     Fly();
     EXPECT_EQ(later.refills, 1);
+}
+
+// A paper loader hired in an earlier session, as the level makes it.
+class UtilityModuleLoaderTest : public UtilityModuleTest {
+protected:
+    void Populate(GameObject& level) override {
+        auto config = StaffWorld::Record<Config::LoaderConfig>(1, 10);
+        auto object =
+            StaffWorld::StaffObject<Level::Entity::Loader::LoaderView, Level::Entity::Loader::LoaderUnitView>(
+                config);
+        object->GetComponent<Level::Entity::Loader::LoaderView>()->_targetInventory = Paper;
+        level.AddChild(std::move(object));
+        level.AddChild(ViewBuilder::Area(Config::AreaConfig{.Number = 1, .TargetLvl = 1}));
+        gameManager_->Model.SavePlaceIsPurchased(Domain::GameModel::GenerateEntityID(
+            gameManager_->Model.Hotel, Level::Core::EntityType::Loader, config.Number));
+    }
+
+    void Arrive(glm::vec3 position) {
+        loader_->UnitView().SetPosition(position);
+        Step(0.05f);
+    }
+
+    Level::Entity::Loader::LoaderController* loader_ = nullptr;
+};
+
+TEST_F(UtilityModuleLoaderTest, TheLevelsLoaderRunsTheErrandFromStoreToCabin) {
+    // The loader's area search needs the hotel's first area (bought from the start).
+    auto area = std::make_unique<Level::Entity::Area::AreaController>(
+        view_->Owner().GetComponentInChildren<Level::Entity::Area::AreaView>(), context_);
+    gameManager_->AreasMap[1] = area.get();
+    Start();
+    ASSERT_EQ(module_->Staff().size(), 1u);
+    loader_ = dynamic_cast<Level::Entity::Loader::LoaderController*>(module_->Staff()[0]);
+    ASSERT_NE(loader_, nullptr);
+    Cabin& cabin = AddCabin(Paper, {0.0f, 0.0f, 10.0f});
+    ASSERT_NE(dynamic_cast<Level::Entity::Loader::States::LoaderWalkToUtilityState*>(loader_->CurrentState()),
+              nullptr);
+    Arrive(kPaperSpot);
+    Fly();
+    EXPECT_EQ(loader_->Inventories, 1);
+    Arrive(cabin.item->Transform()->Position());
+    Fly();
+    EXPECT_EQ(cabin.refills, 1);
+    EXPECT_EQ(loader_->Inventories, 0);
+    EXPECT_EQ(picked_, 1);
+    EXPECT_EQ(delivered_, 1);
+
+    module_->Dispose();
+    EXPECT_TRUE(module_->Staff().empty());
+    gameManager_->AreasMap.clear();
 }
 
 }  // namespace
