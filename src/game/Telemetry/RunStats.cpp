@@ -119,6 +119,7 @@ void RunStats::OnObservableDestroyed(Core::Observer::Observable& observable) {
 
 void RunStats::OnLevelChanged(int /*lvl*/) {
     ++_levelUps;
+    if (_clock) _levelUpSeconds.push_back(_clock());
 }
 
 void RunStats::OnCheckedIn(Level::Units::UnitController* /*guest*/,
@@ -163,6 +164,7 @@ void RunStats::Fill(nlohmann::json& report) const {
     report["supplies_delivered"] = _suppliesDelivered;
     report["cash_collected"] = _cashCollected;
     report["level_ups"] = _levelUps;
+    if (_clock) report["level_up_seconds"] = _levelUpSeconds;
 }
 
 }  // namespace Game::Telemetry

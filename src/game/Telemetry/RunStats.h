@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -65,6 +66,8 @@ public:
                 Modules::UtilityModule::UtilityModule* supplies = nullptr);
     // Stops listening; the counts stay. Safe to repeat.
     void Detach();
+    // Seconds of the run, read when a hotel level is gained; without it the times are not kept.
+    void SetClock(std::function<double()> clock) { _clock = std::move(clock); }
     bool IsAttached() const { return _gameManager != nullptr; }
 
     // By entity type name ("Room", "Area", ...). Every kind seen in a hotel has an entry, 0 or more.
@@ -78,6 +81,8 @@ public:
     int SuppliesDelivered() const { return _suppliesDelivered; }
     std::int64_t CashCollected() const { return _cashCollected; }
     int LevelUps() const { return _levelUps; }
+    // When each level was gained, in the clock's seconds.
+    const std::vector<double>& LevelUpSeconds() const { return _levelUpSeconds; }
 
     // Writes the counts under their report names.
     void Fill(nlohmann::json& report) const;
@@ -123,6 +128,8 @@ private:
     int _suppliesDelivered = 0;
     std::int64_t _cashCollected = 0;
     int _levelUps = 0;
+    std::function<double()> _clock;
+    std::vector<double> _levelUpSeconds;
 };
 
 }  // namespace Game::Telemetry

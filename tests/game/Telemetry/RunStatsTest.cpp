@@ -104,6 +104,8 @@ TEST_F(RunStatsTest, CountsPurchasesAndUpgradesMadeWhileAttachedOnly) {
 TEST_F(RunStatsTest, CountsCleanedRoomsGuestsCashAndLevelUpsIntoTheReport) {
     Modules::ReceptionModule::ReceptionModule reception(nullptr);
     Modules::CashModule::CashModule cash(nullptr);
+    double seconds = 12.5;
+    stats_.SetClock([&seconds] { return seconds; });
     stats_.Attach(world_.Manager(), &reception, &cash);
 
     RoomController& room0 = *rooms_[0];
@@ -130,6 +132,7 @@ TEST_F(RunStatsTest, CountsCleanedRoomsGuestsCashAndLevelUpsIntoTheReport) {
     EXPECT_EQ(report["rooms_cleaned"], 1);
     EXPECT_EQ(report["cash_collected"], 32);
     EXPECT_EQ(report["level_ups"], 1);
+    EXPECT_EQ(report["level_up_seconds"], nlohmann::json::array({12.5}));
     EXPECT_EQ(report["purchases"], (nlohmann::json{{"Area", 0}, {"Room", 0}}));
     EXPECT_EQ(report["upgrades"], (nlohmann::json{{"Room", 0}}));
 
