@@ -414,8 +414,11 @@ def supply_store(origin):
     for name, x, kind, inventory, aim in spots:
         items.append(obj(name, position=[x, 0, 0], components=[
             {"type": "ItemUtilityView", "_type": kind, "_inventory": inventory, "_aimTransform": "./Aim"}], children=[
-            obj("Aim", position=[0, aim[1], aim[2]]),
-            obj("Marker", position=[0, 0.02, 0], components=[shape("cylinder", [0.8, 0.02, 0.8], [0.98, 0.86, 0.55, 0.8], shadow=False)])]))
+            obj("Aim", position=[0, aim[1], aim[2]])]))
+    # Shown with the store: the spots answer while it is hidden, but nothing invites the player there.
+    markers = [obj("Marker" + name, position=[x, 0.02, 0],
+                   components=[shape("cylinder", [0.8, 0.02, 0.8], [0.98, 0.86, 0.55, 0.8], shadow=False)])
+               for name, x, _, _, _ in spots]
     rolls = []
     for row, y in enumerate((0.55, 1.05, 1.5)):
         for col in range(3):
@@ -448,7 +451,7 @@ def supply_store(origin):
             obj("Bin", position=[1.5, 0.4, 0.7], components=[shape("cylinder", [0.55, 0.8, 0.55], [0.30, 0.58, 0.36, 1])]),
             obj("Label", position=[0, 2.3, 0.9], components=[{"type": "Text", "text": "SUPPLIES", "fontSize": 24, "alignment": "Center"}]),
             looks("Outside", outside),
-        ] + rolls + cans),
+        ] + markers + rolls + cans),
         obj("Outline", children=[looks("Crates", [obj("Lvl1", children=[
             obj("CrateA", position=[-1.2, 0.3, 0.7], components=[shape("box", [0.7, 0.6, 0.5], [0.74, 0.58, 0.40, 1])]),
             obj("CrateB", position=[0.3, 0.25, 0.75], components=[shape("box", [0.6, 0.5, 0.45], [0.70, 0.55, 0.38, 1])]),
