@@ -5,6 +5,7 @@ A developer helper: the scene files it writes are the ones the game loads, and t
 JSON that can be read and tuned by hand; re-run this after changing the layout here.
 """
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
@@ -296,6 +297,237 @@ def reception():
     ] + desks)
 
 
+# Scene types of the staff characters and the module views; the hotel names them once here.
+CLEANER_UNIT_VIEW = "CleanerUnitView"
+LOADER_UNIT_VIEW = "LoaderUnitView"
+WITH_SUPPLY_MODULES = True
+WITH_TOILET_MODULE = True
+
+TILE = [0.80, 0.90, 0.94, 1]
+PORCELAIN = [0.98, 0.98, 1.0, 1]
+PARTITION = [0.36, 0.62, 0.72, 1]
+PAPER = [1.0, 1.0, 0.97, 1]
+CAN_RED = [0.86, 0.16, 0.18, 1]
+WOOD = [0.62, 0.42, 0.27, 1]
+EMPTY_LAMP = [0.95, 0.25, 0.20, 1]
+
+
+def to_local(origin, yaw, world):
+    """A world floor point in the frame of an object at `origin` turned `yaw` degrees."""
+    a = math.radians(yaw)
+    dx, dz = world[0] - origin[0], world[2] - origin[2]
+    # world = origin + x * (cos, -sin) + z * (sin, cos), on (x, z)
+    x = dx * math.cos(a) - dz * math.sin(a)
+    z = dx * math.sin(a) + dz * math.cos(a)
+    return [round(x, 3), world[1] - origin[1], round(z, 3)]
+
+
+def cabin(name, x, guest_yaw):
+    """A cabin whose door is at local z 0; the spot (where paper is handed over) stands before it."""
+    def look(full):
+        parts = [
+            obj("Bowl", position=[0, 0.22, 1.95], components=[shape("cylinder", [0.42, 0.44, 0.5], PORCELAIN)]),
+            obj("Lid", position=[0, 0.46, 1.9], components=[shape("cylinder", [0.46, 0.05, 0.52], [0.90, 0.90, 0.92, 1])]),
+            obj("Tank", position=[0, 0.7, 2.24], components=[shape("box", [0.5, 0.55, 0.18], PORCELAIN)]),
+            obj("Holder", position=[0.62, 0.8, 1.7], components=[shape("box", [0.06, 0.06, 0.3], [0.7, 0.7, 0.74, 1])]),
+        ]
+        if full:
+            parts.append(obj("Roll", position=[0.56, 0.8, 1.7], rotation=[0, 0, 90],
+                             components=[shape("cylinder", [0.2, 0.16, 0.2], PAPER)]))
+        else:
+            parts.append(obj("Tube", position=[0.57, 0.8, 1.7], rotation=[0, 0, 90],
+                             components=[shape("cylinder", [0.08, 0.14, 0.08], [0.72, 0.55, 0.36, 1])]))
+            parts.append(obj("Lamp", position=[0, 2.05, 0.5], components=[shape("sphere", [0.22, 0.22, 0.22], EMPTY_LAMP, shadow=False)]))
+        return [obj("L0", children=parts)]
+
+    return obj(name, position=[x, 0, -0.5], components=[{
+        "type": "ItemToiletCabineView", "_type": "DropInventory", "_targetInventory": "ToiletPaper",
+        "_available": "./Stocked", "_used": "./Empty", "_fillBar": "./Bar", "_aimTransform": "./Aim",
+        "_customerPosition": "./Seat", "_door": "./Door", "_unitAngle": guest_yaw, "_unitAnimationType": 4}],
+        children=[
+            obj("Bar", position=[0, 2.3, 0.5], active=False),
+            obj("Aim", position=[0.56, 0.8, 1.7]),
+            obj("Seat", position=[0, 0, 1.75]),
+            # Hinged on the left post; it opens outward.
+            obj("Door", position=[-0.5, 0, 0.5], children=[
+                obj("Leaf", position=[0.5, 0.85, 0], components=[shape("box", [0.98, 1.5, 0.05], [0.96, 0.84, 0.62, 1])]),
+                obj("Knob", position=[0.88, 0.85, -0.05], components=[shape("sphere", [0.07, 0.07, 0.07], [0.85, 0.7, 0.3, 1], shadow=False)]),
+            ]),
+            looks("Stocked", look(True)),
+            looks("Empty", look(False)),
+        ])
+
+
+def toilet_block(name, record, origin, yaw, cabins, buy_world, cash_world, queue_world):
+    """A row of cabins whose doors face local -z, with its queue, pile and buy spot (given on the floor)."""
+    width = 1.5 * cabins
+    xs = [-width / 2 + 0.75 + 1.5 * i for i in range(cabins)]
+    guest_yaw = (yaw + 180) % 360
+    walls = [("Back", [0, 0.9, 1.85], [width + 0.1, 1.8, 0.1])]
+    for i in range(cabins + 1):
+        walls.append(("Side%d" % i, [-width / 2 + 1.5 * i, 0.9, 0.92], [0.1, 1.8, 1.95]))
+    for i, x in enumerate(xs):
+        walls.append(("PostL%d" % i, [x - 0.625, 0.9, 0], [0.25, 1.8, 0.1]))
+        walls.append(("PostR%d" % i, [x + 0.625, 0.9, 0], [0.25, 1.8, 0.1]))
+    shell = [obj(n, position=c, components=[shape("box", s, PARTITION)]) for n, c, s in walls]
+    shell.append(obj("Lintel", position=[0, 1.88, 0], components=[shape("box", [width + 0.1, 0.16, 0.14], WALL_TRIM)]))
+    items = [cabin("Cabin%d" % i, x, guest_yaw) for i, x in enumerate(xs)]
+    buy = to_local(origin, yaw, buy_world)
+    cash = to_local(origin, yaw, cash_world)
+    line = [obj("P%d" % i, position=to_local(origin, yaw, p)) for i, p in enumerate(queue_world)]
+    view = {
+        "type": "ToiletView", "_hudView": "./Hud", "_itemBuyUpdateView": "./BuySpot", "_meshesHolder": "./Meshes",
+        "_line": "./Line", "_config": {"$record": record}, "_items": ["./Meshes/" + c["name"] for c in items],
+        "_itemCashPileView": "./CashSpot", "_cashPileView": "./CashSpot/Pile",
+        "_wallsHiddenStateHolder": "./Outline", "_wallsPurchasedStateHolder": "./Built"}
+    return obj(name, position=origin, rotation=[0, yaw, 0], components=[view], children=[
+        sign(buy),
+        obj("BuySpot", position=buy, components=[{"type": "ItemView", "_type": "BuyUpdate"}]),
+        cash_spot(cash, 0),
+        obj("Line", components=[{"type": "RouteView"}], children=line),
+        obj("Meshes", children=[
+            obj("Tiles", position=[0, 0.02, 0.92], components=[shape("box", [width, 0.04, 1.85], TILE, shadow=False)]),
+            obj("Mat", position=[0, 0.015, -0.7], components=[shape("box", [width, 0.03, 1.0], [0.55, 0.72, 0.78, 1], shadow=False)]),
+            obj("Label", position=[0, 2.3, 0], components=[{"type": "Text", "text": "WC", "fontSize": 28, "alignment": "Center"}]),
+        ] + items),
+        obj("Outline", children=[looks("Floor", [obj("Lvl1", children=[
+            obj("Edge", position=[0, 0.15, 1.85], components=[shape("box", [width + 0.1, 0.3, 0.1], OUTLINE)]),
+            obj("EdgeL", position=[-width / 2, 0.15, 0.92], components=[shape("box", [0.1, 0.3, 1.95], OUTLINE)]),
+            obj("EdgeR", position=[width / 2, 0.15, 0.92], components=[shape("box", [0.1, 0.3, 1.95], OUTLINE)]),
+        ])])]),
+        obj("Built", children=[looks("Shell", [obj("Lvl1", children=shell)])]),
+        # What the navigation bake sees whether the block is built or not.
+        obj("Collision", children=[obj(n, position=c, components=[shape("box", s, INVISIBLE, nav="obstacle")])
+                                   for n, c, s in walls]),
+    ])
+
+
+def toilet_record(number, area, price, target, reward, fee, stay):
+    return {"Number": number, "Area": area, "PricePurchase": price, "TargetPurchaseProgress": target,
+            "PurchaseProgressReward": reward, "StayFee": fee, "StayDuration": stay}
+
+
+def supply_store(origin):
+    """Shelves against the wall at local +z: paper, a soda fridge and a bin, with a spot before each."""
+    spots = [("Paper", -1.4, "GetInventory", "ToiletPaper", [-1.4, 1.05, 0.7]),
+             ("Soda", 0.0, "GetInventory", "SodaCan", [0.0, 1.0, 0.65]),
+             ("Bin", 1.5, "DropInventory", "None", [1.5, 0.6, 0.7])]
+    items = []
+    for name, x, kind, inventory, aim in spots:
+        items.append(obj(name, position=[x, 0, 0], components=[
+            {"type": "ItemUtilityView", "_type": kind, "_inventory": inventory, "_aimTransform": "./Aim"}], children=[
+            obj("Aim", position=[0, aim[1], aim[2]])]))
+    # Shown with the store: the spots answer while it is hidden, but nothing invites the player there.
+    markers = [obj("Marker" + name, position=[x, 0.02, 0],
+                   components=[shape("cylinder", [0.8, 0.02, 0.8], [0.98, 0.86, 0.55, 0.8], shadow=False)])
+               for name, x, _, _, _ in spots]
+    rolls = []
+    for row, y in enumerate((0.55, 1.05, 1.5)):
+        for col in range(3):
+            rolls.append(obj("Roll%d%d" % (row, col), position=[-1.7 + 0.3 * col, y, 0.7],
+                             components=[shape("cylinder", [0.24, 0.26, 0.24], PAPER)]))
+    cans = []
+    for row, y in enumerate((0.6, 1.05)):
+        for col in range(4):
+            cans.append(obj("Can%d%d" % (row, col), position=[-0.33 + 0.22 * col, y, 0.52],
+                            components=[shape("cylinder", [0.14, 0.24, 0.14], CAN_RED, shadow=False)]))
+    solids = [("Shelf", [-1.4, 0.75, 0.75], [1.05, 1.5, 0.45]), ("Fridge", [0.0, 0.85, 0.75], [1.0, 1.7, 0.45]),
+              ("Bin", [1.5, 0.4, 0.7], [0.6, 0.8, 0.55])]
+    outside = []
+    for lvl, color in enumerate(([0.93, 0.80, 0.62, 1], [0.95, 0.76, 0.56, 1], [0.98, 0.72, 0.50, 1])):
+        outside.append(obj("Lvl%d" % (lvl + 1), children=[
+            obj("Left", position=[-2.2, 0.7, 0.45], components=[shape("box", [0.12, 1.4, 1.0], color)]),
+            obj("Right", position=[2.25, 0.7, 0.45], components=[shape("box", [0.12, 1.4, 1.0], color)]),
+            obj("Board", position=[0, 1.95, 0.95], components=[shape("box", [4.5, 0.45, 0.08], color)]),
+        ]))
+    return obj("Store", position=origin, components=[{
+        "type": "UtilityView", "_sign": 0, "_items": ["./" + i["name"] for i in items],
+        "_config": {"$record": "Store"}, "_meshesHolder": "./Meshes", "_outsideWalls": "./Meshes/Outside",
+        "_wallsHiddenStateHolder": "./Outline"}], children=items + [
+        obj("Meshes", children=[
+            obj("Rug", position=[0, 0.015, 0.1], components=[shape("box", [4.4, 0.03, 1.3], [0.84, 0.46, 0.30, 1], shadow=False)]),
+            obj("Back", position=[0, 0.9, 1.0], components=[shape("box", [4.5, 1.8, 0.08], WOOD)]),
+            obj("Shelf", position=[-1.4, 0.75, 0.75], components=[shape("box", [1.05, 1.5, 0.45], [0.72, 0.52, 0.34, 1])]),
+            obj("Fridge", position=[0.0, 0.85, 0.8], components=[shape("box", [1.0, 1.7, 0.4], CAN_RED)]),
+            obj("Glass", position=[0.0, 0.85, 0.58], components=[shape("box", [0.86, 1.3, 0.03], [0.85, 0.95, 1.0, 0.45], shadow=False)]),
+            obj("Bin", position=[1.5, 0.4, 0.7], components=[shape("cylinder", [0.55, 0.8, 0.55], [0.30, 0.58, 0.36, 1])]),
+            obj("Label", position=[0, 2.3, 0.9], components=[{"type": "Text", "text": "SUPPLIES", "fontSize": 24, "alignment": "Center"}]),
+            looks("Outside", outside),
+        ] + markers + rolls + cans),
+        obj("Outline", children=[looks("Crates", [obj("Lvl1", children=[
+            obj("CrateA", position=[-1.2, 0.3, 0.7], components=[shape("box", [0.7, 0.6, 0.5], [0.74, 0.58, 0.40, 1])]),
+            obj("CrateB", position=[0.3, 0.25, 0.75], components=[shape("box", [0.6, 0.5, 0.45], [0.70, 0.55, 0.38, 1])]),
+            obj("Edge", position=[0, 0.1, 1.0], components=[shape("box", [4.5, 0.2, 0.08], OUTLINE)]),
+        ])])]),
+        # The spots answer while the store is still hidden; its furniture stands in the way either way.
+        obj("Collision", children=[obj(n, position=c, components=[shape("box", s, INVISIBLE, nav="obstacle")])
+                                   for n, c, s in solids + [("Back", [0, 0.9, 1.0], [4.5, 1.8, 0.08])]]),
+    ])
+
+
+def staff_body(shirt, trousers, skin, hair, extra):
+    return obj("Body", children=[
+        obj("Legs", position=[0, 0.42, 0], components=[shape("capsule", [0.34, 0.84, 0.26], trousers)]),
+        obj("Torso", position=[0, 1.05, 0], components=[shape("capsule", [0.46, 0.72, 0.3], shirt)]),
+        obj("Head", position=[0, 1.58, 0], components=[shape("sphere", [0.34, 0.36, 0.34], skin)]),
+        obj("Hair", position=[0, 1.7, -0.03], components=[shape("sphere", [0.36, 0.2, 0.36], hair)]),
+    ] + extra)
+
+
+def sparkles():
+    """Played when staff are hired or upgraded."""
+    return obj("Sparkles", active=False, children=[
+        obj("S%d" % i, position=[0.45 * math.cos(i * 1.2566), 1.2 + 0.25 * (i % 2), 0.45 * math.sin(i * 1.2566)],
+            components=[shape("sphere", [0.12, 0.12, 0.12], [1.0, 0.88, 0.35, 1], shadow=False)]) for i in range(5)])
+
+
+def staff_hud(position):
+    return sign(position, text_height=2.2)
+
+
+def cleaner(name, record, home, buy):
+    body = staff_body([0.55, 0.78, 0.90, 1], [0.28, 0.34, 0.46, 1], [0.92, 0.76, 0.62, 1], [0.30, 0.20, 0.12, 1], [
+        obj("Apron", position=[0, 0.95, 0.16], components=[shape("box", [0.4, 0.55, 0.04], [0.98, 0.98, 0.96, 1])]),
+        obj("Mop", position=[0.32, 0.75, 0.1], rotation=[0, 0, 8], components=[shape("box", [0.05, 1.5, 0.05], WOOD)]),
+    ])
+    unit = obj("Unit", position=home, rotation=[0, 180, 0], components=[
+        {"type": "NavAgent", "speed": 2.5}, {"type": "Animator"},
+        {"type": CLEANER_UNIT_VIEW, "_localTransform": "./Body", "_animator": ".", "_navAgent": ".",
+         "_particles": "./Sparkles"}], children=[body, sparkles()])
+    return obj(name, components=[{
+        "type": "CleanerView", "_hudView": "./Hud", "_itemBuyUpdateView": "./BuySpot", "_targetItem": "Clean",
+        "_config": {"$record": record}, "_unitView": "./Unit"}], children=[
+        staff_hud(buy), obj("BuySpot", position=buy, components=[{"type": "ItemView", "_type": "BuyUpdate"}]), unit])
+
+
+def loader(name, record, home, buy):
+    body = staff_body([0.95, 0.55, 0.18, 1], [0.25, 0.30, 0.45, 1], [0.80, 0.62, 0.48, 1], [0.15, 0.12, 0.10, 1], [
+        obj("Cap", position=[0, 1.78, 0.05], components=[shape("cylinder", [0.36, 0.1, 0.36], [0.95, 0.55, 0.18, 1])]),
+        obj("Hands", position=[0, 1.0, 0.38]),
+    ])
+    view = {"type": LOADER_UNIT_VIEW, "_localTransform": "./Body", "_animator": ".", "_navAgent": ".",
+            "_inventoryHolder": "./Body/Hands", "_particles": "./Sparkles"}
+    unit = obj("Unit", position=home, rotation=[0, 180, 0], components=[
+        {"type": "NavAgent", "speed": 2.5}, {"type": "Animator"}, view], children=[body, sparkles()])
+    return obj(name, components=[{
+        "type": "LoaderView", "_hudView": "./Hud", "_itemBuyUpdateView": "./BuySpot", "_targetInventory": "ToiletPaper",
+        "_config": {"$record": record}, "_unitView": "./Unit"}], children=[
+        staff_hud(buy), obj("BuySpot", position=buy, components=[{"type": "ItemView", "_type": "BuyUpdate"}]), unit])
+
+
+def staff_record(number, area, price, target, lvls):
+    return {"Number": number, "Area": area, "PricePurchase": price, "TargetPurchaseProgress": target,
+            "Lvls": [{"TargetUpdateProgress": t, "Price": p, "Speed": s} for t, p, s in lvls]}
+
+
+def supply_pool(name, count, parts):
+    """A pool of one carried supply: an inactive template that the supply logistics borrows and returns."""
+    components = [{"type": "InventoryView"}] if WITH_SUPPLY_MODULES else []
+    template = obj("Template", active=False, components=components, children=parts)
+    return obj(name, components=[{"type": "ComponentPoolFactory", "_template": "./Template", "_count": count,
+                                  "_content": "Level/Supplies/Carried"}], children=[template])
+
+
 def main():
     rooms_small = room_prefab("Room", large=False)
     rooms_large = room_prefab("RoomLarge", large=True)
@@ -321,6 +553,14 @@ def main():
         "Room5": room_record(5, 2, 320, 16, 5, 3, 11, [(0, 0, 1.5, 10, 14), (300, 18, 1.3, 15, 20), (600, 22, 1.1, 20, 28)]),
         "Room6": room_record(6, 3, 500, 30, 6, 4, 12, [(0, 0, 1.6, 14, 18), (420, 32, 1.4, 19, 25), (800, 36, 1.2, 26, 34)]),
         "Room7": room_record(7, 3, 650, 34, 6, 4, 12, [(0, 0, 1.6, 14, 18), (460, 36, 1.4, 19, 25), (900, 40, 1.2, 26, 34)]),
+        # number, area, price, progress target, purchase reward, fee, stay
+        "Toilet1": toilet_record(1, 1, 150, 3, 3, 5, 4),
+        "Toilet2": toilet_record(2, 2, 350, 16, 4, 7, 4),
+        "Store": {"Area": 1, "TargetPurchaseProgress": 3},
+        # number, area, price, progress target, levels: (progress target, price, speed)
+        "Cleaner1": staff_record(1, 1, 200, 8, [(0, 0, 2.6), (12, 250, 3.3), (20, 400, 4.0)]),
+        "Cleaner2": staff_record(2, 2, 400, 22, [(0, 0, 2.6), (26, 350, 3.3), (34, 500, 4.0)]),
+        "Loader1": staff_record(1, 1, 250, 10, [(0, 0, 2.6), (16, 300, 3.3), (26, 450, 4.0)]),
     }
 
     areas = [
@@ -331,7 +571,7 @@ def main():
              walls=[wall_group("FrontL", [-5.5, 0.65, -6.0], [7, 1.3, 0.3], WALL),
                     wall_group("FrontR", [5.5, 0.65, -6.0], [7, 1.3, 0.3], WALL),
                     wall_group("Left", [-9.0, 0.65, 0], [0.3, 1.3, 12], WALL)]),
-        area("Area2", "Area2", [4.0, 0, 4.8],
+        area("Area2", "Area2", [3.6, 0, 4.4],
              floors=[floor_looks("Floor", [0, -0.1, 11], [18, 0.2, 10], [FLOOR_WING, [0.88, 0.80, 0.92, 1], [0.90, 0.82, 0.94, 1]])],
              hiding=[hiding_wall("ToArea3", 3, [9.0, 0.65, 11], [0.3, 1.3, 10])],
              walls=[wall_group("Back", [0, 0.65, 16.0], [18, 1.3, 0.3], WALL),
@@ -353,6 +593,17 @@ def main():
         room("Room6", "RoomLarge", "Room6", [12.0, 0, 13.6], 0),
         room("Room7", "Room", "Room7", [16.4, 0, 13.6], 0),
     ]
+    toilets = [
+        toilet_block("Toilet1", "Toilet1", [6.9, 0, 1.8], 90, 2, buy_world=[5.3, 0, 1.8], cash_world=[5.5, 0, 0.1],
+                     queue_world=[[5.3, 0, 2.7], [5.3, 0, 1.8], [5.3, 0, 0.9]]),
+        toilet_block("Toilet2", "Toilet2", [0, 0, 13.9], 0, 3, buy_world=[0, 0, 11.9], cash_world=[3.2, 0, 13.4],
+                     queue_world=[[0, 0, 12.4], [0, 0, 11.5], [0, 0, 10.6], [0, 0, 9.7]]),
+    ]
+    staff = [
+        cleaner("Cleaner1", "Cleaner1", home=[-3.8, 0, -5.3], buy=[-2.7, 0, -4.5]),
+        cleaner("Cleaner2", "Cleaner2", home=[1.8, 0, 6.9], buy=[2.9, 0, 7.6]),
+        loader("Loader1", "Loader1", home=[8.4, 0, 3.95], buy=[7.3, 0, 3.9]),
+    ]
     looks_pools = obj("Looks", children=[
         character("Tourist", 0, [0.95, 0.55, 0.25, 1], [0.25, 0.35, 0.55, 1], [0.96, 0.80, 0.66, 1], [0.35, 0.22, 0.12, 1], 4),
         character("Business", 0, [0.30, 0.33, 0.40, 1], [0.20, 0.20, 0.24, 1], [0.80, 0.62, 0.48, 1], [0.12, 0.10, 0.08, 1], 3),
@@ -365,7 +616,10 @@ def main():
         {"type": "EntityModuleView"},
         {"type": "ReceptionModuleView", "ReceptionView": "./Reception",
          "Customers": ["./Looks/Tourist", "./Looks/Business", "./Looks/Lady", "./Looks/Granny"],
-         "Receptionist": "./Looks/Staff"}], children=[
+         "Receptionist": "./Looks/Staff"}]
+        + ([{"type": "ToiletModuleView"}] if WITH_TOILET_MODULE else [])
+        + ([{"type": "UtilityModuleView", "_toiletPaperPool": "./Supplies/PaperPool",
+             "_sadaCanPool": "./Supplies/SodaPool"}] if WITH_SUPPLY_MODULES else []), children=[
         looks_pools,
         obj("Guests"),
         obj("Sun", rotation=[55, 35, 0], components=[{"type": "Light", "color": [1, 0.96, 0.88], "intensity": 1.0,
@@ -381,6 +635,18 @@ def main():
         ]),
         obj("Areas", children=areas),
         obj("Rooms", children=rooms),
+        obj("Toilets", children=toilets),
+        supply_store([6.6, 0, 4.9]),
+        obj("Staff", children=staff),
+        obj("Supplies", children=[
+            supply_pool("PaperPool", 6, [
+                obj("Roll", components=[shape("cylinder", [0.26, 0.24, 0.26], PAPER)]),
+                obj("Core", position=[0, 0.122, 0], components=[shape("cylinder", [0.09, 0.01, 0.09], [0.72, 0.55, 0.36, 1], shadow=False)])]),
+            supply_pool("SodaPool", 4, [
+                obj("Can", components=[shape("cylinder", [0.14, 0.24, 0.14], CAN_RED)]),
+                obj("Lid", position=[0, 0.125, 0], components=[shape("cylinder", [0.13, 0.01, 0.13], [0.82, 0.82, 0.86, 1], shadow=False)])]),
+            obj("Carried"),
+        ]),
         reception(),
     ])
     scene = {"name": "Hotel1", "records": records, "objects": [level]}

@@ -93,6 +93,7 @@ int Application::Run() {
     // Made before the runtime, so that it outlives the game that holds it in its context.
     Game::Telemetry::RunStats stats;
     Engine::Runtime runtime(runtimeOptions);
+    stats.SetClock([&runtime] { return GameSeconds(runtime); });
     std::unique_ptr<Game::Autoplay::AutoplayBot> bot;
     if (options_.autoplay) bot = std::make_unique<Game::Autoplay::AutoplayBot>(runtime);
 

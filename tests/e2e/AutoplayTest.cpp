@@ -13,7 +13,7 @@ E2e::GameRun Autoplay(const TempDir& dir, int gameSeconds, const std::string& ta
                    dir.Path());
 }
 
-TEST(AutoplayTest, FromANewSaveTheBotBuysRoomsAndChecksInGuests) {
+TEST(AutoplayTest, FromANewSaveTheBotBuysRoomsAndAToiletBlockAndChecksInGuests) {
     TempDir dir("autoplay");
     const auto run = Autoplay(dir, 600, "a");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -30,6 +30,10 @@ TEST(AutoplayTest, FromANewSaveTheBotBuysRoomsAndChecksInGuests) {
     EXPECT_GE(report["rooms_cleaned"].get<int>(), 10) << report.dump(2);
     EXPECT_GE(report["guests_left"].get<int>(), 10) << report.dump(2);
     EXPECT_GT(report["cash_collected"].get<int>(), 0) << report.dump(2);
+    // The first toilet block is bought, used, and a cabin that ran out gets paper from the store.
+    EXPECT_GE(report["purchases"].value("WC", 0), 1) << report.dump(2);
+    EXPECT_GT(report["toilet_visits"].get<int>(), 0) << report.dump(2);
+    EXPECT_GT(report["supplies_delivered"].get<int>(), 0) << report.dump(2);
     EXPECT_GT(report["autoplay_presses"].get<int>(), 0);
     ASSERT_EQ(report["player"].size(), 3u);
 }

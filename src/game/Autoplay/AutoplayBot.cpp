@@ -16,6 +16,7 @@
 #include "game/Camera/CameraController.h"
 #include "game/Level/Core/ItemController.h"
 #include "game/Level/Player/PlayerController.h"
+#include "game/Level/Player/States/PlayerIdleState.h"
 #include "game/Level/Player/States/PlayerItemState.h"
 #include "game/Logger/Log.h"
 #include "game/Managers/GameManager.h"
@@ -43,6 +44,9 @@ constexpr int kMaxNudges = 4;
 constexpr double kAvoidUntaken = 10.0;
 // A person's touch or key: the bot keeps off the game until it has been left alone this long.
 constexpr double kHandBack = 15.0;
+// A roll flies from the shelf onto the stack in 0.3 s; then the player steps this far off the spot.
+constexpr double kPickUpDwell = 0.45;
+constexpr float kStepOffDistance = 1.2f;
 // Let go well inside a spot: the player still takes a step after the release.
 constexpr float kStandFraction = 0.5f;
 // A pile is emptied from anywhere inside its radius; no need to reach its middle.
@@ -128,7 +132,8 @@ bool AutoplayBot::OnGoalSpot(const PlayObjects& play) const {
     // A bought area leaves the player standing on its spot: nothing more to wait for there. An
     // upgrade spot offered again may hold no countdown, so a payment lasts while money is owed.
     if (_goal.kind == GoalKind::Pay)
-        return play.manager->Model.Cash >= 1 && GoalPicker::PriceOwed(*play.manager, _goal.item) > 0;
+        return play.manager->Model.Cash >= 1 &&
+               GoalPicker::PriceOwed(*play.manager, _goal.item, play.staff) > 0;
     return _goal.item->Model().Duration > 0.0f;
 }
 
@@ -150,8 +155,9 @@ void AutoplayBot::AvoidGoal(double seconds) {
 
 void AutoplayBot::SetGoal(const Goal& goal) {
     if (goal.kind != GoalKind::None && !goal.Same(_goal)) {
-        static constexpr const char* kNames[] = {"none", "serve the desk", "clean", "collect cash", "pay",
-                                                 "wait"};
+        static constexpr const char* kNames[kGoalKinds] = {"none",          "serve the desk", "clean",
+                                                           "deliver paper", "fetch paper",    "collect cash",
+                                                           "pay",           "wait",           "step off"};
         char line[160];
         std::snprintf(line, sizeof line, "autoplay %.2f s: %s at (%.1f, %.1f), wallet %lld", _time,
                       kNames[static_cast<int>(goal.kind)], goal.position.x, goal.position.z,
@@ -159,6 +165,7 @@ void AutoplayBot::SetGoal(const Goal& goal) {
         Logger::Log::Info(line);
     }
     _goal = goal;
+    _goalFrom = _playerAt;
     _path.clear();
     _corner = 0;
     _nextPath = 0.0;
@@ -174,17 +181,17 @@ void AutoplayBot::Think(const PlayObjects& play) {
     _nextThink = _time + kThinkEvery;
     const Managers::GameManager& manager = *play.manager;
     _wallet = manager.Model.Cash;
-    // Busy on the goal's spot: the stay ends by itself.
-    if (OnGoalSpot(play)) return;
+    // Busy on the goal's spot: the stay ends by itself; a step off ends where it leads.
+    if (OnGoalSpot(play) || _goal.kind == GoalKind::StepOff) return;
 
     const glm::vec3 player = manager.Player->Transform()->Position();
-    const std::vector<Goal> goals =
-        GoalPicker::Candidates(manager, player, [this](const Goal& goal) { return IsAvoided(goal); });
+    const std::vector<Goal> goals = GoalPicker::Candidates(
+        manager, player, [this](const Goal& goal) { return IsAvoided(goal); }, play.staff);
     const Goal* best = &goals.front();
     bool overdue = false;
-    // Guests keep the desk and the rooms busy: cash that waits in a pile, and a purchase the wallet
-    // could make, get their turn once they have waited long enough.
-    for (GoalKind kind : {GoalKind::CollectCash, GoalKind::Pay}) {
+    // Guests keep the desk and the rooms busy: paper for the cabins, cash that waits in a pile, and a
+    // purchase the wallet could make get their turn once they have waited long enough.
+    for (GoalKind kind : {GoalKind::Deliver, GoalKind::Fetch, GoalKind::CollectCash, GoalKind::Pay}) {
         const auto first =
             std::find_if(goals.begin(), goals.end(), [kind](const Goal& goal) { return goal.kind == kind; });
         double& since = _waitingSince[static_cast<std::size_t>(kind)];
@@ -218,11 +225,15 @@ void AutoplayBot::Drive(const PlayObjects& play, Engine::UI::EventSystem& input)
         return;
     }
     const glm::vec3 player = play.manager->Player->Transform()->Position();
+    _playerAt = player;
     const float distance = FloorDistance(player, _goal.position);
     if (_goal.stand && distance < _goal.radius * kStandFraction) {
         _finger.Release(input);
         _bestAt = _time;
-        KeepStanding(play, input);
+        if (_goal.kind == GoalKind::Fetch)
+            StandAtStore(play);
+        else
+            KeepStanding(play, input);
         return;
     }
     _standingSince = -1.0;
@@ -261,6 +272,26 @@ void AutoplayBot::KeepStanding(const PlayObjects& play, Engine::UI::EventSystem&
     _standingSince = _time;
     const glm::vec3 player = play.manager->Player->Transform()->Position();
     if (play.joystick->IsActiveAndEnabled()) Steer(play, input, _goal.position - player);
+}
+
+void AutoplayBot::StandAtStore(const PlayObjects& play) {
+    if (_standingSince < 0.0) {
+        _standingSince = _time;
+        return;
+    }
+    // Stopped, and the roll had its time to land: the next roll needs another stop.
+    if (_time - _standingSince < kPickUpDwell ||
+        !dynamic_cast<const Level::Player::States::PlayerIdleState*>(play.manager->Player->CurrentState()))
+        return;
+    const glm::vec3 spot = _goal.position;
+    glm::vec3 away = _goalFrom - spot;
+    away.y = 0.0f;
+    if (glm::length(away) < 0.3f) away = {0.0f, 0.0f, -1.0f};
+    Goal step;
+    step.kind = GoalKind::StepOff;
+    step.position = spot + glm::normalize(away) * kStepOffDistance;
+    step.radius = 0.5f;
+    SetGoal(step);
 }
 
 glm::vec3 AutoplayBot::NextCorner(const glm::vec3& player) {

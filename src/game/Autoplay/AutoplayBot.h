@@ -50,6 +50,8 @@ private:
     void Think(const PlayObjects& play);
     void Drive(const PlayObjects& play, Engine::UI::EventSystem& input);
     void KeepStanding(const PlayObjects& play, Engine::UI::EventSystem& input);
+    // On the store's spot: once the roll has landed, a step off, to stop on it again.
+    void StandAtStore(const PlayObjects& play);
     glm::vec3 NextCorner(const glm::vec3& player);
     void CheckProgress();
     bool OnGoalSpot(const PlayObjects& play) const;
@@ -77,7 +79,14 @@ private:
     int _nudges = 0;
     std::vector<Avoid> _avoided;
     // By goal kind: since when one has been waiting behind the chores (-1: none waits).
-    std::array<double, 6> _waitingSince{-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
+    std::array<double, kGoalKinds> _waitingSince = [] {
+        std::array<double, kGoalKinds> none{};
+        none.fill(-1.0);
+        return none;
+    }();
+    // Where the player was when the goal was set: a step off a spot goes back that way.
+    glm::vec3 _playerAt{0.0f};
+    glm::vec3 _goalFrom{0.0f};
 
     double _nextPanelCheck = 0.0;
     double _panelSince = -1.0;

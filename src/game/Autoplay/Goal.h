@@ -13,15 +13,20 @@ enum class GoalKind {
     None = 0,
     ServeDesk,    // stand on a desk whose guest waits for the player
     Clean,        // stand on a dirty furniture spot
+    Deliver,      // stop next to a cabin that ran out, carrying paper
+    Fetch,        // stop on the store's paper spot (one roll per stop)
     CollectCash,  // walk through a pile that holds cash
     Pay,          // stand on a buy or upgrade spot the wallet can pay off
     Wait,         // nothing to do: stand by the desk
+    StepOff,      // walk a step off a store spot, to stop on it again
 };
+
+inline constexpr int kGoalKinds = static_cast<int>(GoalKind::StepOff) + 1;
 
 // One place to go to and what to do there.
 struct Goal {
     GoalKind kind = GoalKind::None;
-    // The spot; none for waiting.
+    // The spot; none for waiting, the store's spots and stepping off.
     Level::Core::ItemController* item = nullptr;
     glm::vec3 position{0.0f};
     // Inside it the spot takes the player.

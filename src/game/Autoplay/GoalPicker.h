@@ -5,27 +5,49 @@
 
 #include "game/Autoplay/Goal.h"
 
+namespace Game::Level::Entity::Cleaner {
+class CleanerController;
+}
+namespace Game::Level::Entity::Loader {
+class LoaderController;
+}
 namespace Game::Managers {
 class GameManager;
 }
 
 namespace Game::Autoplay {
 
-// Reads the hotel as a player would see it (which spots are open, what piles hold, what things cost
-// and what the wallet holds) and lists what is worth doing now, best first: serve a waiting desk,
-// clean a dirty room, pick up cash, pay off a room, the reception's upgrade or an area (cheapest
-// first), and otherwise wait by the desk. It changes nothing.
+// Reads the hotel as a player would see it (which spots are open, what piles hold, what things cost,
+// which cabins ran out of paper and what the player carries) and lists what is worth doing now, best
+// first: serve a waiting desk, clean a dirty room, fetch paper from the store for the cabins that ran
+// out (as many rolls as cabins wait and the player can carry) and then bring it round, pick up cash, pay off
+// a room or a toilet block, staff, the reception's upgrade or an area (cheapest first), and otherwise wait by
+// the desk. It changes nothing.
 class GoalPicker {
 public:
     using Avoided = std::function<bool(const Goal&)>;
 
+    // What the game manager does not list: the staff for hire, and how near a store spot the player
+    // must stop.
+    struct Staff {
+        std::vector<Level::Entity::Cleaner::CleanerController*> cleaners;
+        std::vector<Level::Entity::Loader::LoaderController*> loaders;
+        float supplyRadius = 0.5f;
+    };
+
     // Every goal open now, best first; waiting is always the last. Goals `avoided` answers true for are
     // left out.
     static std::vector<Goal> Candidates(const Managers::GameManager& manager, const glm::vec3& player,
+                                        const Avoided& avoided, const Staff& staff);
+    static std::vector<Goal> Candidates(const Managers::GameManager& manager, const glm::vec3& player,
                                         const Avoided& avoided);
-    // What is still to pay at a buy or upgrade spot of a room, the reception or an area; 0 when nothing
-    // is (bought, maxed, or not such a spot).
+    // What is still to pay at a buy or upgrade spot of a room, a toilet block, a cleaner, a loader, the
+    // reception or an area; 0 when nothing is (bought, maxed, or not such a spot).
+    static int PriceOwed(const Managers::GameManager& manager, const Level::Core::ItemController* spot,
+                         const Staff& staff);
     static int PriceOwed(const Managers::GameManager& manager, const Level::Core::ItemController* spot);
+    // Rolls of paper the player carries.
+    static int CarriedPaper(const Managers::GameManager& manager);
     // Whether the spot is in the manager's list, where the player's idle state finds it.
     static bool IsRegistered(const Managers::GameManager& manager, const Level::Core::ItemController* item);
 };

@@ -4,8 +4,13 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Camera/CameraController.h"
+#include "game/Config/GameConfig.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Level/Entity/Cleaner/CleanerController.h"
+#include "game/Level/Entity/Loader/LoaderController.h"
 #include "game/Managers/GameManager.h"
+#include "game/Modules/EntityModule/EntityModule.h"
+#include "game/Modules/UtilityModule/UtilityModule.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/States/GamePlayState.h"
 #include "game/States/GameStateManager.h"
@@ -38,7 +43,20 @@ bool PlayObjects::Find(Engine::Runtime& runtime, PlayObjects& out) {
     auto* camera =
         view._cameraController ? view._cameraController->GetComponent<Camera::CameraController>() : nullptr;
     if (!joystick || !camera) return false;
-    out = {play->GameManager(), &view, joystick, camera};
+    out = {play->GameManager(), &view, joystick, camera, {}};
+    for (const auto& module : play->LevelModules()) {
+        if (auto* entities = dynamic_cast<Modules::EntityModule::EntityModule*>(module.get())) {
+            for (const auto& cleaner : entities->Cleaners()) out.staff.cleaners.push_back(cleaner.get());
+        }
+        if (auto* supplies = dynamic_cast<Modules::UtilityModule::UtilityModule*>(module.get())) {
+            for (auto* staff : supplies->Staff()) {
+                if (auto* loader = dynamic_cast<Level::Entity::Loader::LoaderController*>(staff))
+                    out.staff.loaders.push_back(loader);
+            }
+        }
+    }
+    if (context->Has<Config::GameConfig>())
+        out.staff.supplyRadius = context->Get<Config::GameConfig>().UtilityItemRadius;
     return true;
 }
 

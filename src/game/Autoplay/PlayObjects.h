@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Autoplay/GoalPicker.h"
+
 namespace Engine {
 class Runtime;
 }
@@ -31,6 +33,8 @@ struct PlayObjects {
     UI::GameView* gameView = nullptr;
     Controls::Joystick* joystick = nullptr;
     Camera::CameraController* camera = nullptr;
+    // The hotel's staff for hire, which only their modules hold.
+    GoalPicker::Staff staff;
 
     // The entry component of the loaded entry scene, if any.
     static GameStartBehaviour* Entry(Engine::Runtime& runtime);

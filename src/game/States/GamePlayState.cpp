@@ -7,10 +7,10 @@
 #include "game/Level/Player/PlayerModel.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Player/States/PlayerIdleState.h"
+#include "game/Logger/Log.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
-#include "game/Logger/Log.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/Modules/ToiletModule/ToiletModule.h"
@@ -79,12 +79,17 @@ void GamePlayState::AttachRunStats() {
     if (!_context->Has<Telemetry::RunStats>()) return;
     Modules::ReceptionModule::ReceptionModule* reception = nullptr;
     Modules::CashModule::CashModule* cash = nullptr;
+    Modules::EntityModule::EntityModule* entities = nullptr;
+    Modules::UtilityModule::UtilityModule* supplies = nullptr;
     for (const auto& module : _levelModules) {
         if (auto* found = dynamic_cast<Modules::ReceptionModule::ReceptionModule*>(module.get()))
             reception = found;
         if (auto* found = dynamic_cast<Modules::CashModule::CashModule*>(module.get())) cash = found;
+        if (auto* found = dynamic_cast<Modules::EntityModule::EntityModule*>(module.get())) entities = found;
+        if (auto* found = dynamic_cast<Modules::UtilityModule::UtilityModule*>(module.get()))
+            supplies = found;
     }
-    _context->Get<Telemetry::RunStats>().Attach(*_gameManager, reception, cash);
+    _context->Get<Telemetry::RunStats>().Attach(*_gameManager, reception, cash, entities, supplies);
 }
 
 void GamePlayState::InitPlayer() {

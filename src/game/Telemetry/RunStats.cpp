@@ -5,11 +5,17 @@
 #include "game/Level/Core/EntityModel.h"
 #include "game/Level/Core/EntityType.h"
 #include "game/Level/Entity/Area/AreaController.h"
+#include "game/Level/Entity/Cleaner/CleanerController.h"
+#include "game/Level/Entity/Loader/LoaderController.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
 #include "game/Level/Entity/Room/RoomController.h"
+#include "game/Level/Entity/Toilet/ToiletController.h"
+#include "game/Level/Inventory/InventoryType.h"
 #include "game/Managers/GameManager.h"
 #include "game/Modules/CashModule/CashModule.h"
+#include "game/Modules/EntityModule/EntityModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
+#include "game/Modules/UtilityModule/UtilityModule.h"
 
 namespace Game::Telemetry {
 
@@ -19,7 +25,8 @@ RunStats::~RunStats() {
 
 void RunStats::Attach(Managers::GameManager& gameManager,
                       Modules::ReceptionModule::ReceptionModule* reception,
-                      Modules::CashModule::CashModule* cash) {
+                      Modules::CashModule::CashModule* cash, Modules::EntityModule::EntityModule* entities,
+                      Modules::UtilityModule::UtilityModule* supplies) {
     Detach();
     _gameManager = &gameManager;
     _gameManager->LEVEL_CHANGED.Add({this, &RunStats::OnLevelChanged});
@@ -30,6 +37,11 @@ void RunStats::Attach(Managers::GameManager& gameManager,
     }
     _cash = cash;
     if (_cash) _cash->ON_CASH_COLLECTED.Add({this, &RunStats::OnCashCollected});
+    _supplies = supplies;
+    if (_supplies) {
+        _supplies->ON_SUPPLY_PICKED.Add({this, &RunStats::OnSupplyPicked});
+        _supplies->ON_SUPPLY_DELIVERED.Add({this, &RunStats::OnSupplyDelivered});
+    }
 
     // The reception is never bought, only upgraded.
     if (auto* desk = _gameManager->Reception) Watch(desk->Model(), false);
@@ -38,7 +50,21 @@ void RunStats::Attach(Managers::GameManager& gameManager,
         _rooms.emplace_back(room, &room->Model());
         Watch(room->Model(), true);
     }
+    for (auto* toilet : _gameManager->Toilets) {
+        toilet->ON_VISITED.Add({this, &RunStats::OnVisited});
+        _toilets.emplace_back(toilet, &toilet->Model());
+        Watch(toilet->Model(), true);
+    }
     for (const auto& [targetLvl, area] : _gameManager->AreasMap) Watch(area->Model(), true);
+    if (entities) {
+        for (const auto& cleaner : entities->Cleaners()) Watch(cleaner->Model(), true);
+    }
+    if (_supplies) {
+        for (auto* staff : _supplies->Staff()) {
+            if (auto* loader = dynamic_cast<Level::Entity::Loader::LoaderController*>(staff))
+                Watch(loader->Model(), true);
+        }
+    }
 }
 
 void RunStats::Detach() {
@@ -49,12 +75,19 @@ void RunStats::Detach() {
         _reception->ON_CUSTOMER_REMOVED.Remove({this, &RunStats::OnRemoved});
     }
     if (_cash) _cash->ON_CASH_COLLECTED.Remove({this, &RunStats::OnCashCollected});
+    if (_supplies) {
+        _supplies->ON_SUPPLY_PICKED.Remove({this, &RunStats::OnSupplyPicked});
+        _supplies->ON_SUPPLY_DELIVERED.Remove({this, &RunStats::OnSupplyDelivered});
+    }
     for (const auto& [room, model] : _rooms) room->ON_CLEANED.Remove({this, &RunStats::OnCleaned});
+    for (const auto& [toilet, model] : _toilets) toilet->ON_VISITED.Remove({this, &RunStats::OnVisited});
     for (const auto& watched : _watched) watched.model->RemoveObserver(*this);
     _rooms.clear();
+    _toilets.clear();
     _watched.clear();
     _reception = nullptr;
     _cash = nullptr;
+    _supplies = nullptr;
     _gameManager = nullptr;
 }
 
@@ -81,10 +114,12 @@ void RunStats::OnObjectChanged(Core::Observer::Observable& observable) {
 void RunStats::OnObservableDestroyed(Core::Observer::Observable& observable) {
     std::erase_if(_watched, [&observable](const Watched& w) { return w.model == &observable; });
     std::erase_if(_rooms, [&observable](const auto& room) { return room.second == &observable; });
+    std::erase_if(_toilets, [&observable](const auto& toilet) { return toilet.second == &observable; });
 }
 
 void RunStats::OnLevelChanged(int /*lvl*/) {
     ++_levelUps;
+    if (_clock) _levelUpSeconds.push_back(_clock());
 }
 
 void RunStats::OnCheckedIn(Level::Units::UnitController* /*guest*/,
@@ -100,6 +135,18 @@ void RunStats::OnCleaned(Level::Entity::Room::RoomController* /*room*/) {
     ++_roomsCleaned;
 }
 
+void RunStats::OnVisited(Level::Entity::Toilet::ItemToiletController* /*cabine*/) {
+    ++_toiletVisits;
+}
+
+void RunStats::OnSupplyPicked(Level::Inventory::InventoryType /*type*/) {
+    ++_suppliesPicked;
+}
+
+void RunStats::OnSupplyDelivered(Level::Inventory::InventoryType /*type*/) {
+    ++_suppliesDelivered;
+}
+
 void RunStats::OnCashCollected(std::int64_t amount) {
     _cashCollected += amount;
 }
@@ -112,8 +159,12 @@ void RunStats::Fill(nlohmann::json& report) const {
     report["guests_checked_in"] = _guestsCheckedIn;
     report["guests_left"] = _guestsLeft;
     report["rooms_cleaned"] = _roomsCleaned;
+    report["toilet_visits"] = _toiletVisits;
+    report["supplies_picked"] = _suppliesPicked;
+    report["supplies_delivered"] = _suppliesDelivered;
     report["cash_collected"] = _cashCollected;
     report["level_ups"] = _levelUps;
+    if (_clock) report["level_up_seconds"] = _levelUpSeconds;
 }
 
 }  // namespace Game::Telemetry

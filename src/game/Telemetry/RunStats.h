@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,6 +16,13 @@ class EntityModel;
 namespace Game::Level::Entity::Room {
 class RoomController;
 }
+namespace Game::Level::Entity::Toilet {
+class ItemToiletController;
+class ToiletController;
+}  // namespace Game::Level::Entity::Toilet
+namespace Game::Level::Inventory {
+enum class InventoryType;
+}
 namespace Game::Level::Units {
 class UnitController;
 }
@@ -24,6 +32,12 @@ class GameManager;
 namespace Game::Modules::CashModule {
 class CashModule;
 }
+namespace Game::Modules::EntityModule {
+class EntityModule;
+}
+namespace Game::Modules::UtilityModule {
+class UtilityModule;
+}
 namespace Game::Modules::ReceptionModule {
 class ReceptionModule;
 }
@@ -31,7 +45,8 @@ class ReceptionModule;
 namespace Game::Telemetry {
 
 // What a run did, for its report: purchases and upgrades by entity kind, guests checked in and gone,
-// rooms cleaned, cash picked up and hotel levels gained. It listens to one hotel at a time (the play
+// rooms cleaned, toilet visits, supplies picked up and delivered, cash picked up and hotel levels
+// gained. It listens to one hotel at a time (the play
 // state attaches it when play starts and detaches it before the hotel goes) and adds up over every
 // hotel of the run. Places bought or upgraded before it attached are not counted.
 class RunStats final : public Core::Observer::IObserver {
@@ -41,13 +56,18 @@ public:
     RunStats(const RunStats&) = delete;
     RunStats& operator=(const RunStats&) = delete;
 
-    // Listens to the manager's level changes, the rooms' cleaning, the modules' guests and
-    // collections and the models of the reception, the rooms and the areas the manager holds now.
-    // Either module may be missing. A hotel attached before is let go first.
+    // Listens to the manager's level changes, the rooms' cleaning, the toilet blocks' visits, the
+    // modules' guests, collections and supplies, and the models of the reception, the rooms, the
+    // toilet blocks and the areas the manager holds now, of the entity module's cleaners and of the
+    // supply module's loaders. Any module may be missing. A hotel attached before is let go first.
     void Attach(Managers::GameManager& gameManager, Modules::ReceptionModule::ReceptionModule* reception,
-                Modules::CashModule::CashModule* cash);
+                Modules::CashModule::CashModule* cash,
+                Modules::EntityModule::EntityModule* entities = nullptr,
+                Modules::UtilityModule::UtilityModule* supplies = nullptr);
     // Stops listening; the counts stay. Safe to repeat.
     void Detach();
+    // Seconds of the run, read when a hotel level is gained; without it the times are not kept.
+    void SetClock(std::function<double()> clock) { _clock = std::move(clock); }
     bool IsAttached() const { return _gameManager != nullptr; }
 
     // By entity type name ("Room", "Area", ...). Every kind seen in a hotel has an entry, 0 or more.
@@ -56,8 +76,13 @@ public:
     int GuestsCheckedIn() const { return _guestsCheckedIn; }
     int GuestsLeft() const { return _guestsLeft; }
     int RoomsCleaned() const { return _roomsCleaned; }
+    int ToiletVisits() const { return _toiletVisits; }
+    int SuppliesPicked() const { return _suppliesPicked; }
+    int SuppliesDelivered() const { return _suppliesDelivered; }
     std::int64_t CashCollected() const { return _cashCollected; }
     int LevelUps() const { return _levelUps; }
+    // When each level was gained, in the clock's seconds.
+    const std::vector<double>& LevelUpSeconds() const { return _levelUpSeconds; }
 
     // Writes the counts under their report names.
     void Fill(nlohmann::json& report) const;
@@ -78,13 +103,19 @@ private:
     void OnCheckedIn(Level::Units::UnitController* guest, Level::Entity::Room::RoomController* room);
     void OnRemoved(Level::Units::UnitController* guest);
     void OnCleaned(Level::Entity::Room::RoomController* room);
+    void OnVisited(Level::Entity::Toilet::ItemToiletController* cabine);
+    void OnSupplyPicked(Level::Inventory::InventoryType type);
+    void OnSupplyDelivered(Level::Inventory::InventoryType type);
     void OnCashCollected(std::int64_t amount);
 
     Managers::GameManager* _gameManager = nullptr;
     Modules::ReceptionModule::ReceptionModule* _reception = nullptr;
     Modules::CashModule::CashModule* _cash = nullptr;
+    Modules::UtilityModule::UtilityModule* _supplies = nullptr;
     // Each room with its model, so that a room whose model goes is dropped without touching it.
     std::vector<std::pair<Level::Entity::Room::RoomController*, const Level::Core::EntityModel*>> _rooms;
+    std::vector<std::pair<Level::Entity::Toilet::ToiletController*, const Level::Core::EntityModel*>>
+        _toilets;
     std::vector<Watched> _watched;
 
     std::map<std::string, int> _purchases;
@@ -92,8 +123,13 @@ private:
     int _guestsCheckedIn = 0;
     int _guestsLeft = 0;
     int _roomsCleaned = 0;
+    int _toiletVisits = 0;
+    int _suppliesPicked = 0;
+    int _suppliesDelivered = 0;
     std::int64_t _cashCollected = 0;
     int _levelUps = 0;
+    std::function<double()> _clock;
+    std::vector<double> _levelUpSeconds;
 };
 
 }  // namespace Game::Telemetry

@@ -63,7 +63,8 @@ std::vector<std::string> AssetValidator::Validate() {
             if (index == 0) continue;
             auto hotelProblems = HotelValidator::Check(scene.roots, path.generic_string());
             // Spots are checked on a hotel whose own rules hold.
-            if (hotelProblems.empty()) hotelProblems = NavigationCheck::Check(std::move(scene.roots), path.generic_string());
+            if (hotelProblems.empty())
+                hotelProblems = NavigationCheck::Check(std::move(scene.roots), path.generic_string());
             for (auto& problem : hotelProblems) problems.push_back(std::move(problem));
         } catch (const Engine::Scene::SceneLoadError& e) {
             problems.emplace_back(e.what());

@@ -1,20 +1,29 @@
 #include "game/Validation/HotelValidator.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneLoadError.h"
+#include "game/Level/Core/ItemUtilityView.h"
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Entity/Area/AreaView.h"
+#include "game/Level/Entity/Cleaner/CleanerView.h"
+#include "game/Level/Entity/Loader/LoaderView.h"
 #include "game/Level/Entity/Room/RoomView.h"
+#include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ToiletView.h"
+#include "game/Level/Entity/Utility/UtilityView.h"
 
 namespace Game::Validation {
 
 namespace {
 
 using Engine::Scene::GameObject;
+using Level::Core::ItemType;
 using Level::Entity::Area::AreaView;
+using Level::Entity::Utility::UtilityView;
+using Level::Inventory::InventoryType;
 
 class Problems {
 public:
@@ -69,6 +78,69 @@ void CheckArea(const std::vector<View*>& views, const std::map<int, const AreaVi
     }
 }
 
+std::string KindName(InventoryType kind) {
+    return std::string(Level::Inventory::ToString(kind));
+}
+
+// Supplies come out of one pool per kind, handed out at one spot per kind: a store spot names its kind
+// once, and every pick-up spot, cabin and loader names a kind that has a pool.
+void CheckStores(const std::vector<UtilityView*>& stores, Problems& problems) {
+    for (const auto* store : stores) {
+        std::map<InventoryType, const GameObject*> kinds;
+        for (const auto& spot : store->Items()) {
+            if (!spot) continue;
+            const InventoryType kind = spot->Inventory();
+            if (spot->Type() == ItemType::GetInventory && kind == InventoryType::None) {
+                problems.Add(&spot->Owner(), "_inventory",
+                             "a pick-up spot hands out ToiletPaper or SodaCan, not None");
+                continue;
+            }
+            const auto [it, added] = kinds.emplace(kind, &spot->Owner());
+            if (!added) {
+                problems.Add(&spot->Owner(), "_inventory",
+                             KindName(kind) + " is also the kind of the spot " + Quoted(*it->second) +
+                                 " of the same store; each kind needs its own spot");
+            }
+        }
+    }
+}
+
+void CheckCabins(const std::vector<Level::Entity::Toilet::ItemToiletCabineView*>& cabins,
+                 Problems& problems) {
+    for (const auto* cabin : cabins) {
+        if (cabin->TargetInventory() == InventoryType::None)
+            problems.Add(&cabin->Owner(), "_targetInventory",
+                         "a cabin takes ToiletPaper or SodaCan, not None");
+    }
+}
+
+void CheckLoaders(const std::vector<Level::Entity::Loader::LoaderView*>& loaders,
+                  const std::vector<UtilityView*>& stores, Problems& problems) {
+    for (const auto* loader : loaders) {
+        const InventoryType kind = loader->TargetInventory();
+        if (kind == InventoryType::None) {
+            problems.Add(&loader->Owner(), "_targetInventory",
+                         "a loader carries ToiletPaper or SodaCan, not None");
+            continue;
+        }
+        // The logistics fetch from the hotel's first store.
+        if (stores.empty()) {
+            problems.Add(&loader->Owner(), "_targetInventory",
+                         "the hotel has no supply store to fetch " + KindName(kind) + " from");
+            continue;
+        }
+        const auto& spots = stores.front()->Items();
+        const bool found = std::any_of(spots.begin(), spots.end(), [kind](const auto& spot) {
+            return spot && spot->Type() == ItemType::GetInventory && spot->Inventory() == kind;
+        });
+        if (!found) {
+            problems.Add(&loader->Owner(), "_targetInventory",
+                         "no pick-up spot of the store " + Quoted(stores.front()->Owner()) + " hands out " +
+                             KindName(kind));
+        }
+    }
+}
+
 void CheckHidingWalls(const std::vector<AreaView*>& areas,
                       const std::map<int, const AreaView*>& areasByNumber, Problems& problems) {
     for (const auto* area : areas) {
@@ -111,6 +183,14 @@ std::vector<std::string> HotelValidator::Check(const std::vector<std::unique_ptr
     for (const auto* area : areas) areasByNumber.emplace(area->Config().Number, area);
     CheckArea(FindAll<Level::Entity::Room::RoomView>(roots), areasByNumber, problems);
     CheckArea(FindAll<Level::Entity::Toilet::ToiletView>(roots), areasByNumber, problems);
+    CheckArea(FindAll<Level::Entity::Cleaner::CleanerView>(roots), areasByNumber, problems);
+    const auto loaders = FindAll<Level::Entity::Loader::LoaderView>(roots);
+    CheckArea(loaders, areasByNumber, problems);
+    const auto stores = FindAll<UtilityView>(roots);
+    CheckArea(stores, areasByNumber, problems);
+    CheckStores(stores, problems);
+    CheckCabins(FindAll<Level::Entity::Toilet::ItemToiletCabineView>(roots), problems);
+    CheckLoaders(loaders, stores, problems);
     CheckHidingWalls(areas, areasByNumber, problems);
     return problems.Take();
 }

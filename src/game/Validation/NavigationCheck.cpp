@@ -2,8 +2,11 @@
 
 #include "engine/Navigation/NavigationSystem.h"
 #include "engine/Scene/World.h"
+#include "game/Level/Core/ItemAimView.h"
 #include "game/Level/Core/ItemView.h"
 #include "game/Level/Core/LevelView.h"
+#include "game/Level/Entity/Cleaner/CleanerView.h"
+#include "game/Level/Entity/Loader/LoaderView.h"
 #include "game/Level/Entity/Reception/RouteView.h"
 
 namespace Game::Validation {
@@ -11,6 +14,15 @@ namespace {
 
 // A spot may sit this far from the baked floor: the floor keeps an agent's radius from walls.
 constexpr float kTolerance = 0.3f;
+
+// A staff view names its character by object or by the character's view.
+const Engine::Scene::GameObject* ObjectOf(const Engine::Scene::GameObject* object) {
+    return object;
+}
+template <class View>
+const Engine::Scene::GameObject* ObjectOf(const View* view) {
+    return view ? &view->Owner() : nullptr;
+}
 
 }  // namespace
 
@@ -33,6 +45,23 @@ std::vector<std::string> NavigationCheck::Check(std::vector<std::unique_ptr<Engi
         std::vector<Level::Core::ItemView*> spots;
         root->GetComponentsInChildren(spots);
         for (auto* spot : spots) check(spot->Owner(), "position");
+        // Where guests sit in cabins.
+        std::vector<Level::Core::ItemAimView*> aims;
+        root->GetComponentsInChildren(aims);
+        for (auto* aim : aims) {
+            if (aim->_customerPosition) check(*aim->_customerPosition, "_customerPosition");
+        }
+        // Staff start at home and walk back to it.
+        std::vector<Level::Entity::Cleaner::CleanerView*> cleaners;
+        root->GetComponentsInChildren(cleaners);
+        for (auto* cleaner : cleaners) {
+            if (const auto* unit = ObjectOf(cleaner->UnitView())) check(*unit, "_unitView");
+        }
+        std::vector<Level::Entity::Loader::LoaderView*> loaders;
+        root->GetComponentsInChildren(loaders);
+        for (auto* loader : loaders) {
+            if (const auto* unit = ObjectOf(loader->UnitView())) check(*unit, "_unitView");
+        }
         std::vector<Level::Entity::Reception::RouteView*> routes;
         root->GetComponentsInChildren(routes);
         for (auto* route : routes) {

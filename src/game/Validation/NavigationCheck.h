@@ -10,8 +10,8 @@ class GameObject;
 
 namespace Game::Validation {
 
-// Bakes the hotel's floor on its own and checks that every spot, queue place and guest point
-// lies on it, so that no character is ever sent where it cannot stand.
+// Bakes the hotel's floor on its own and checks that every spot, queue place, guest point, cabin seat
+// and staff home lies on it, so that no character is ever sent where it cannot stand.
 class NavigationCheck {
 public:
     // Takes the loaded (not yet played) roots; one line per problem.

@@ -4,10 +4,21 @@
 #include <vector>
 
 #include "../Level/Entity/EntityFixture.h"
+#include "../Level/Entity/StaffFixture.h"
+#include "../Level/Entity/Toilet/ToiletFixture.h"
 #include "engine/Scene/Transform.h"
 #include "game/Autoplay/GoalPicker.h"
+#include "game/Level/Core/ItemUtilityView.h"
 #include "game/Level/Entity/Area/States/AreaInitializeState.h"
+#include "game/Level/Entity/Cleaner/CleanerController.h"
+#include "game/Level/Entity/Loader/LoaderController.h"
+#include "game/Level/Entity/Loader/LoaderUnitView.h"
 #include "game/Level/Entity/Room/States/RoomUsedState.h"
+#include "game/Level/Entity/Toilet/ToiletController.h"
+#include "game/Level/Entity/Utility/UtilityController.h"
+#include "game/Level/Entity/Utility/UtilityView.h"
+#include "game/Level/Inventory/InventoryController.h"
+#include "game/Level/Inventory/InventoryView.h"
 
 namespace Game::Autoplay {
 namespace {
@@ -96,6 +107,171 @@ TEST_F(GoalPickerTest, CleaningComesBeforeCashAndCashBeforePaying) {
     EXPECT_EQ(rest.size(), goals.size() - 1);
     EXPECT_EQ(rest[0].kind, GoalKind::Clean);
     EXPECT_NE(rest[0].item, first);
+}
+
+// The hotel above with a toilet block and a supply store in area 1, and a character that carries two.
+class SupplyGoalPickerTest : public GoalPickerTest {
+protected:
+    void SetUp() override {
+        GoalPickerTest::SetUp();
+        config_ = world_.GameConfig();
+        config_.ToiletVisitsCountMax = 0;  // every cabin starts out of paper
+        world_.Context().Install(&config_);
+        Config::PlayerConfig::AttributeConfig capacity;
+        capacity.Type = Config::PlayerConfig::AttributeType::Capacity;
+        capacity.NominalValue = 2.0f;
+        world_.Player().Model().Attributes[capacity.Type] =
+            std::make_unique<Level::Player::AttributeModel>(capacity, 0.0f);
+        world_.Model().SavePlaceIsPurchased("Hotel1WC1");
+    }
+    void TearDown() override {
+        world_.Player().Model().Inventories.clear();
+        for (auto& inventory : carried_) inventory->Dispose();
+        world_.Manager().Toilets.clear();
+        world_.Manager().Utility = nullptr;
+        for (auto& toilet : toilets_) toilet->Dispose();
+        if (store_) store_->Dispose();
+        for (auto& cleaner : cleaners_) cleaner->Dispose();
+        for (auto& loader : loaders_) loader->Dispose();
+        GoalPickerTest::TearDown();
+    }
+
+    Level::Entity::Toilet::ToiletController& AddToilet(int number, int price, glm::vec3 position) {
+        auto& object =
+            world_.Attach(Testing::ToiletBlock(Testing::ToiletRecord(number, 1, price), 2, 2, position));
+        toilets_.push_back(std::make_unique<Level::Entity::Toilet::ToiletController>(
+            object.GetComponent<Level::Entity::Toilet::ToiletView>(), world_.Context()));
+        world_.Manager().Toilets.push_back(toilets_.back().get());
+        return *toilets_.back();
+    }
+    // A store with a paper shelf at `paper` and a bin beside it.
+    void AddStore(glm::vec3 paper) {
+        auto object = std::make_unique<Testing::GameObject>("Store");
+        auto& view = object->AddComponent<Level::Entity::Utility::UtilityView>();
+        view._config = Config::UtilityConfig{.Area = 1, .TargetPurchaseProgress = 0};
+        for (auto [kind, type, at] :
+             {std::tuple{Level::Inventory::InventoryType::ToiletPaper, Level::Core::ItemType::GetInventory,
+                         paper},
+              std::tuple{Level::Inventory::InventoryType::None, Level::Core::ItemType::DropInventory,
+                         paper + glm::vec3(2, 0, 0)}}) {
+            auto& spotObject = object->AddChild(std::make_unique<Testing::GameObject>("Spot"));
+            spotObject.GetTransform().SetLocalPosition(at);
+            auto& spot = spotObject.AddComponent<Level::Core::ItemUtilityView>();
+            spot._inventory = kind;
+            spot._type = type;
+            view._items.emplace_back(&spot);
+        }
+        view._meshesHolder = &object->AddChild(std::make_unique<Testing::GameObject>("Meshes"));
+        auto& attached = world_.Attach(std::move(object));
+        store_ = std::make_unique<Level::Entity::Utility::UtilityController>(
+            attached.GetComponent<Level::Entity::Utility::UtilityView>(), world_.Context());
+        world_.Manager().Utility = store_.get();
+    }
+    void Carry(int rolls) {
+        for (int i = 0; i < rolls; ++i) {
+            auto& object = world_.Attach(std::make_unique<Testing::GameObject>("Roll"));
+            carried_.push_back(std::make_unique<Level::Inventory::InventoryController>(
+                &object.AddComponent<Level::Inventory::InventoryView>(),
+                Level::Inventory::InventoryType::ToiletPaper, world_.Context()));
+            world_.Player().Model().Inventories.push_back(carried_.back().get());
+        }
+    }
+    std::vector<Goal> Candidates() {
+        return GoalPicker::Candidates(world_.Manager(), glm::vec3(0.0f), nullptr, staff_);
+    }
+
+    Config::GameConfig config_;
+    GoalPicker::Staff staff_ = [] {
+        GoalPicker::Staff staff;
+        staff.supplyRadius = 0.7f;
+        return staff;
+    }();
+    std::vector<std::unique_ptr<Level::Entity::Toilet::ToiletController>> toilets_;
+    std::unique_ptr<Level::Entity::Utility::UtilityController> store_;
+    std::vector<std::unique_ptr<Level::Inventory::InventoryController>> carried_;
+    std::vector<std::unique_ptr<Level::Entity::Cleaner::CleanerController>> cleaners_;
+    std::vector<std::unique_ptr<Level::Entity::Loader::LoaderController>> loaders_;
+};
+
+TEST_F(SupplyGoalPickerTest, FetchesPaperForTheCabinsThatRanOutAndDeliversWhatItCarries) {
+    world_.Model().Cash = 0;
+    auto& toilet = AddToilet(1, 0, {0, 0, 4});  // cabins at (0, 0, 4) and (2, 0, 4)
+    EXPECT_TRUE(GoalPicker::IsRegistered(world_.Manager(), toilet.CabinesMap()[0].first));
+    EXPECT_EQ(Kinds(Candidates()), std::vector<GoalKind>{GoalKind::Wait})
+        << "no store, nothing to fetch from";
+
+    AddStore({5, 0, 0});
+    auto goals = Candidates();
+    ASSERT_EQ(Kinds(goals), (std::vector<GoalKind>{GoalKind::Fetch, GoalKind::Wait}));
+    EXPECT_EQ(goals[0].item, nullptr);
+    EXPECT_EQ(goals[0].position, glm::vec3(5, 0, 0));
+    EXPECT_EQ(goals[0].radius, 0.7f);
+    EXPECT_TRUE(goals[0].stand) << "a roll is handed out to a player who stops";
+
+    // One roll for two cabins: the second is fetched before the round.
+    Carry(1);
+    EXPECT_EQ(Kinds(Candidates()), (std::vector<GoalKind>{GoalKind::Fetch, GoalKind::Wait}));
+    // Unless the shelf is given up on for a while: then the roll goes round.
+    const auto noShelf = GoalPicker::Candidates(
+        world_.Manager(), glm::vec3(0.0f), [](const Goal& goal) { return goal.kind == GoalKind::Fetch; },
+        staff_);
+    EXPECT_EQ(Kinds(noShelf), (std::vector<GoalKind>{GoalKind::Deliver, GoalKind::Deliver, GoalKind::Wait}));
+
+    // As many rolls as cabins waiting (or as the player can carry): the round, nearest cabin first.
+    Carry(1);
+    goals = Candidates();
+    ASSERT_EQ(Kinds(goals), (std::vector<GoalKind>{GoalKind::Deliver, GoalKind::Deliver, GoalKind::Wait}));
+    EXPECT_EQ(goals[0].item, toilet.CabinesMap()[0].first);
+    EXPECT_TRUE(goals[0].stand);
+    EXPECT_EQ(goals[0].radius, world_.GameConfig().ToiletItemRadius);
+    EXPECT_EQ(goals[1].item, toilet.CabinesMap()[1].first);
+    EXPECT_EQ(GoalPicker::CarriedPaper(world_.Manager()), 2);
+}
+
+TEST_F(SupplyGoalPickerTest, PaysForToiletBlocksLikeRoomsThenHiresStaffBeforeAnArea) {
+    world_.Model().Cash = 200;
+    auto& toilet = AddToilet(2, 30, {0, 0, -10});
+    using Testing::StaffWorld;
+    auto& cleanerObject = world_.Attach(
+        StaffWorld::StaffObject<Level::Entity::Cleaner::CleanerView, Level::Entity::Cleaner::CleanerUnitView>(
+            StaffWorld::Record<Config::CleanerConfig>(1, 45)));
+    cleaners_.push_back(std::make_unique<Level::Entity::Cleaner::CleanerController>(
+        cleanerObject.GetComponent<Level::Entity::Cleaner::CleanerView>(), world_.Context()));
+    auto& loaderObject = world_.Attach(
+        StaffWorld::StaffObject<Level::Entity::Loader::LoaderView, Level::Entity::Loader::LoaderUnitView>(
+            StaffWorld::Record<Config::LoaderConfig>(1, 35)));
+    loaders_.push_back(std::make_unique<Level::Entity::Loader::LoaderController>(
+        loaderObject.GetComponent<Level::Entity::Loader::LoaderView>(), world_.Context()));
+    loaders_.back()->InitializeStaff();
+    staff_.cleaners.push_back(cleaners_.back().get());
+    staff_.loaders.push_back(loaders_.back().get());
+
+    std::vector<const Level::Core::ItemController*> paid;
+    for (const Goal& goal : Candidates()) {
+        if (goal.kind == GoalKind::Pay) paid.push_back(goal.item);
+    }
+    // Rooms and the block by price, then the loader and the cleaner by price, then area 2.
+    EXPECT_EQ(paid, (std::vector<const Level::Core::ItemController*>{
+                        &rooms_[0]->ItemBuyUpdate(), &rooms_[1]->ItemBuyUpdate(), &toilet.ItemBuyUpdate(),
+                        &rooms_[2]->ItemBuyUpdate(), &loaders_[0]->ItemBuyUpdate(),
+                        &cleaners_[0]->ItemBuyUpdate(), &areas_[1]->ItemBuyUpdate()}));
+    EXPECT_EQ(GoalPicker::PriceOwed(world_.Manager(), &toilet.ItemBuyUpdate(), staff_), 30);
+    EXPECT_EQ(GoalPicker::PriceOwed(world_.Manager(), &cleaners_[0]->ItemBuyUpdate(), staff_), 45);
+    EXPECT_EQ(GoalPicker::PriceOwed(world_.Manager(), &cleaners_[0]->ItemBuyUpdate()), 0)
+        << "without the staff list a cleaner's spot is nobody's";
+
+    // Hired: its next level is paid like a staff upgrade, after the reception's and before any area.
+    for (int frame = 0; frame < 5; ++frame) cleaners_[0]->ItemBuyUpdate().FirePlayerOnItem();
+    ASSERT_TRUE(cleaners_[0]->Model().IsPurchased);
+    EXPECT_EQ(GoalPicker::PriceOwed(world_.Manager(), &cleaners_[0]->ItemBuyUpdate(), staff_), 15);
+    const auto goals = Candidates();
+    const auto at = [&](const Level::Core::ItemController* item) {
+        return std::find_if(goals.begin(), goals.end(),
+                            [item](const Goal& goal) { return goal.item == item; }) -
+               goals.begin();
+    };
+    EXPECT_LT(at(&loaders_[0]->ItemBuyUpdate()), at(&cleaners_[0]->ItemBuyUpdate()));
+    EXPECT_LT(at(&cleaners_[0]->ItemBuyUpdate()), at(&areas_[1]->ItemBuyUpdate()));
 }
 
 }  // namespace

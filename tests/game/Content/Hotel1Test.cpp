@@ -4,13 +4,23 @@
 #include <random>
 
 #include "engine/Runtime.h"
+#include "engine/Scene/SceneLoader.h"
+#include "game/Autoplay/PlayObjects.h"
 #include "game/ComponentTypes.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Level/Core/ItemUtilityView.h"
+#include "game/Level/Entity/Cleaner/CleanerController.h"
+#include "game/Level/Entity/Loader/LoaderController.h"
 #include "game/Level/Entity/Reception/LineController.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
+#include "game/Level/Entity/Toilet/ItemToiletController.h"
+#include "game/Level/Entity/Toilet/ToiletController.h"
+#include "game/Level/Entity/Utility/UtilityController.h"
 #include "game/Level/Units/UnitController.h"
 #include "game/Level/Units/UnitView.h"
 #include "game/Managers/GameManager.h"
+#include "game/Telemetry/RunStats.h"
+#include "game/Validation/NavigationCheck.h"
 
 namespace {
 
@@ -34,12 +44,23 @@ protected:
         runtime_.reset();
         fs::remove_all(data_);
     }
+    Game::Core::Inject::Context& PlayContext() {
+        auto* context = Game::Autoplay::PlayObjects::RootContext(*runtime_);
+        if (!context) throw std::logic_error("no game");
+        return *context;
+    }
     Game::Managers::GameManager& Manager() {
         for (const auto& scene : runtime_->GetWorld().Scenes())
             for (const auto& root : scene->RootObjects())
                 if (auto* entry = root->GetComponent<Game::GameStartBehaviour>())
                     return entry->Context()->Get<Game::Managers::GameManager>();
         throw std::logic_error("no game");
+    }
+
+    Game::Autoplay::PlayObjects Play() {
+        Game::Autoplay::PlayObjects play;
+        if (!Game::Autoplay::PlayObjects::Find(*runtime_, play)) throw std::logic_error("no hotel in play");
+        return play;
     }
 
     fs::path data_;
@@ -58,6 +79,64 @@ TEST_F(Hotel1Test, GuestsWalkFromTheStreetAndWaitInEveryQueuePlace) {
         EXPECT_LT(glm::distance(at, place->Position()), 0.1f) << "a guest is not standing at its place";
     }
     EXPECT_EQ(Manager().Model.Cash, 0);  // nobody served, nothing earned
+}
+
+TEST_F(Hotel1Test, ToiletBlocksStandInAreasOneAndTwoWithTheStoreAndTheStaffOnTheFloor) {
+    for (int i = 0; i < 10; ++i) runtime_->RunFrame();
+    const auto& toilets = Manager().Toilets;
+    ASSERT_EQ(toilets.size(), 2u);
+    EXPECT_EQ(toilets[0]->Area(), 1);
+    EXPECT_EQ(toilets[1]->Area(), 2);
+    for (const auto* toilet : toilets) {
+        EXPECT_GE(toilet->CabinesMap().size(), 2u);
+        EXPECT_LE(toilet->CabinesMap().size(), 3u);
+        EXPECT_FALSE(toilet->IsPurchased()) << "a new game owns no toilet block";
+    }
+    ASSERT_NE(Manager().Utility, nullptr);
+    const auto& spots = Manager().Utility->ItemsMap();
+    using Game::Level::Inventory::InventoryType;
+    for (InventoryType kind : {InventoryType::ToiletPaper, InventoryType::SodaCan})
+        EXPECT_EQ(spots.at(kind)->Type(), Game::Level::Core::ItemType::GetInventory);
+    EXPECT_EQ(spots.at(InventoryType::None)->Type(), Game::Level::Core::ItemType::DropInventory);
+    const auto play = Play();
+    EXPECT_EQ(play.staff.cleaners.size(), 2u);
+    ASSERT_EQ(play.staff.loaders.size(), 1u);
+    EXPECT_EQ(play.staff.loaders[0]->TargetInventory(), InventoryType::ToiletPaper);
+
+    // Every spot, queue place, seat and home on the floor of all areas.
+    Engine::Scene::SceneLoader loader(Engine::Scene::ComponentRegistry::Instance(), BELLHOP_ASSETS_DIR);
+    auto scene = loader.LoadSceneFile("scenes/Hotel1.json");
+    EXPECT_EQ(Game::Validation::NavigationCheck::Check(std::move(scene.roots), "scenes/Hotel1.json"),
+              std::vector<std::string>{});
+}
+
+TEST_F(Hotel1Test, TheRunReportCountsTheToiletBlocksAndStaffBoughtInPlay) {
+    Game::Telemetry::RunStats stats;
+    // Given to the game as the program does, before the hotel is played.
+    runtime_->RunFrame();
+    Game::Autoplay::PlayObjects notYet;
+    ASSERT_FALSE(Game::Autoplay::PlayObjects::Find(*runtime_, notYet));
+    PlayContext().Install(&stats);
+    for (int i = 0; i < 10; ++i) runtime_->RunFrame();
+    auto& manager = Manager();
+    manager.Model.Cash = 5000;
+    // Far enough for the first block, the first cleaner and the loader.
+    manager.Model.SaveProgress(12);
+    manager.FireProgressChanged(12);
+    const auto play = Play();
+    const auto pay = [](Game::Level::Core::ItemController& spot) {
+        for (int frame = 0; frame < 60; ++frame) spot.FirePlayerOnItem();
+    };
+    pay(manager.Toilets[0]->ItemBuyUpdate());
+    pay(play.staff.cleaners[0]->ItemBuyUpdate());
+    pay(play.staff.loaders[0]->ItemBuyUpdate());
+    EXPECT_EQ(stats.Purchases().at("WC"), 1);
+    EXPECT_EQ(stats.Purchases().at("Cleaner"), 1);
+    EXPECT_EQ(stats.Purchases().at("Loader"), 1);
+    // The cleaner's second level is open at this progress too and the spot took what was paid next.
+    EXPECT_EQ(stats.Upgrades().at("Cleaner"), 1);
+    EXPECT_EQ(stats.Upgrades().at("Loader"), 0);
+    runtime_.reset();  // the play state lets the statistics go before they do
 }
 
 }  // namespace

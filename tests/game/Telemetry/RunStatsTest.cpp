@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "../Level/Entity/EntityFixture.h"
+#include "../Level/Entity/Toilet/ToiletFixture.h"
 #include "game/Level/Entity/Area/States/AreaInitializeState.h"
 #include "game/Level/Entity/Room/States/RoomUsedState.h"
+#include "game/Level/Entity/Toilet/ToiletController.h"
+#include "game/Level/Inventory/InventoryType.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
+#include "game/Modules/UtilityModule/UtilityModule.h"
 #include "game/Telemetry/RunStats.h"
 
 namespace Game::Telemetry {
@@ -34,6 +38,8 @@ protected:
     void TearDown() override {
         stats_.Detach();
         world_.Manager().Rooms.clear();
+        world_.Manager().Toilets.clear();
+        for (const auto& toilet : toilets_) toilet->Dispose();
     }
 
     RoomController& AddRoom(const Config::RoomConfig& config, int furniture) {
@@ -57,6 +63,7 @@ protected:
     Testing::EntityWorld world_{1000};
     std::vector<std::unique_ptr<Level::Entity::Area::AreaController>> areas_;
     std::vector<std::unique_ptr<RoomController>> rooms_;
+    std::vector<std::unique_ptr<Level::Entity::Toilet::ToiletController>> toilets_;
     RunStats stats_;
 };
 
@@ -97,6 +104,8 @@ TEST_F(RunStatsTest, CountsPurchasesAndUpgradesMadeWhileAttachedOnly) {
 TEST_F(RunStatsTest, CountsCleanedRoomsGuestsCashAndLevelUpsIntoTheReport) {
     Modules::ReceptionModule::ReceptionModule reception(nullptr);
     Modules::CashModule::CashModule cash(nullptr);
+    double seconds = 12.5;
+    stats_.SetClock([&seconds] { return seconds; });
     stats_.Attach(world_.Manager(), &reception, &cash);
 
     RoomController& room0 = *rooms_[0];
@@ -123,6 +132,7 @@ TEST_F(RunStatsTest, CountsCleanedRoomsGuestsCashAndLevelUpsIntoTheReport) {
     EXPECT_EQ(report["rooms_cleaned"], 1);
     EXPECT_EQ(report["cash_collected"], 32);
     EXPECT_EQ(report["level_ups"], 1);
+    EXPECT_EQ(report["level_up_seconds"], nlohmann::json::array({12.5}));
     EXPECT_EQ(report["purchases"], (nlohmann::json{{"Area", 0}, {"Room", 0}}));
     EXPECT_EQ(report["upgrades"], (nlohmann::json{{"Room", 0}}));
 
@@ -135,6 +145,43 @@ TEST_F(RunStatsTest, CountsCleanedRoomsGuestsCashAndLevelUpsIntoTheReport) {
     EXPECT_EQ(stats_.GuestsLeft(), 1);
     EXPECT_EQ(stats_.CashCollected(), 32);
     EXPECT_EQ(stats_.RoomsCleaned(), 1);
+}
+
+TEST_F(RunStatsTest, CountsToiletBlocksBoughtTheirVisitsAndSuppliesPickedAndDelivered) {
+    auto& object = world_.Attach(Testing::ToiletBlock(Testing::ToiletRecord(1, 1, 20), 2, 2, {20, 0, 0}));
+    toilets_.push_back(std::make_unique<Level::Entity::Toilet::ToiletController>(
+        object.GetComponent<Level::Entity::Toilet::ToiletView>(), world_.Context()));
+    auto& toilet = *toilets_.back();
+    world_.Manager().Toilets.push_back(&toilet);
+    Modules::UtilityModule::UtilityModule supplies(nullptr);
+    stats_.Attach(world_.Manager(), nullptr, nullptr, nullptr, &supplies);
+    EXPECT_EQ(stats_.Purchases().at("WC"), 0);
+    EXPECT_FALSE(stats_.Upgrades().contains("WC")) << "toilet blocks have no levels";
+
+    Pay(toilet.ItemBuyUpdate(), 2);
+    EXPECT_TRUE(toilet.IsPurchased());
+    EXPECT_EQ(stats_.Purchases().at("WC"), 1);
+    Pay(toilet.ItemBuyUpdate(), 2);
+    EXPECT_EQ(stats_.Purchases().at("WC"), 1) << "bought once";
+
+    auto* cabine = toilet.CabinesMap()[0].first;
+    toilet.ON_VISITED.Invoke(cabine);
+    toilet.ON_VISITED.Invoke(cabine);
+    supplies.ON_SUPPLY_PICKED.Invoke(Level::Inventory::InventoryType::ToiletPaper);
+    supplies.ON_SUPPLY_PICKED.Invoke(Level::Inventory::InventoryType::SodaCan);
+    supplies.ON_SUPPLY_DELIVERED.Invoke(Level::Inventory::InventoryType::ToiletPaper);
+    nlohmann::json report;
+    stats_.Fill(report);
+    EXPECT_EQ(report["toilet_visits"], 2);
+    EXPECT_EQ(report["supplies_picked"], 2);
+    EXPECT_EQ(report["supplies_delivered"], 1);
+    EXPECT_EQ(report["purchases"]["WC"], 1);
+
+    stats_.Detach();
+    toilet.ON_VISITED.Invoke(cabine);
+    supplies.ON_SUPPLY_DELIVERED.Invoke(Level::Inventory::InventoryType::ToiletPaper);
+    EXPECT_EQ(stats_.ToiletVisits(), 2);
+    EXPECT_EQ(stats_.SuppliesDelivered(), 1);
 }
 
 TEST_F(RunStatsTest, ARoomDestroyedWhileAttachedIsDroppedNotTouched) {

@@ -66,6 +66,35 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenHotel{"RoomWithoutArea", "object 'Level/Room1': field '_config.Area': no area has Number 5"},
         BrokenHotel{"ToiletWithoutArea",
                     "object 'Level/Toilet1': field '_config.Area': no area has Number 2"},
+        BrokenHotel{"CleanerWithoutArea",
+                    "object 'Level/Cleaner': field '_config.Area': no area has Number 3"},
+        BrokenHotel{"LoaderWithoutArea", "object 'Level/Loader': field '_config.Area': no area has Number 2"},
+        BrokenHotel{"StoreWithoutArea", "object 'Level/Store': field '_config.Area': no area has Number 4"},
+        BrokenHotel{
+            "StoreSpotsOfOneKind",
+            "object 'Level/Store/MorePaper': field '_inventory': ToiletPaper is also the kind of the spot "
+            "'Level/Store/Paper' of the same store; each kind needs its own spot"},
+        BrokenHotel{"StoreTwoDropSpots",
+                    "object 'Level/Store/Bin2': field '_inventory': None is also the kind of the spot "
+                    "'Level/Store/Bin' of the same store; each kind needs its own spot"},
+        BrokenHotel{"PickUpSpotWithoutKind",
+                    "object 'Level/Store/Shelf': field '_inventory': a pick-up spot hands out ToiletPaper or "
+                    "SodaCan, not None"},
+        BrokenHotel{
+            "CabinWithoutKind",
+            "object 'Level/Toilet1/Cabin1': field '_targetInventory': a cabin takes ToiletPaper or SodaCan, "
+            "not None"},
+        BrokenHotel{
+            "LoaderWithoutKind",
+            "object 'Level/Loader': field '_targetInventory': a loader carries ToiletPaper or SodaCan, not "
+            "None"},
+        BrokenHotel{
+            "LoaderKindNotInStore",
+            "object 'Level/Loader': field '_targetInventory': no pick-up spot of the store 'Level/Store' "
+            "hands out SodaCan"},
+        BrokenHotel{"LoaderWithoutStore",
+                    "object 'Level/Loader': field '_targetInventory': the hotel has no supply store to fetch "
+                    "ToiletPaper from"},
         BrokenHotel{"WallWithoutArea",
                     "object 'Level/Area1/Hiding/ToNowhere': field '_hideOnArea': no area has Number 7"},
         BrokenHotel{"WallSameNeighbour",

@@ -6,6 +6,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "game/Config/GameConfig.h"
+#include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/States/ToiletInitializeState.h"
 #include "game/Managers/GameManager.h"
 
@@ -115,6 +116,10 @@ void ToiletController::SwitchToState(std::unique_ptr<States::ToiletState> state)
 
 void ToiletController::Dispose() {
     _stateManager->Dispose();
+    // A door waiting to close listens to the timer, which may go before the scene does.
+    for (const auto& [cabine, available] : _cabinesMap) {
+        if (cabine->View) cabine->View->CloseDoor();
+    }
 }
 
 }  // namespace Game::Level::Entity::Toilet

@@ -194,6 +194,20 @@ TEST_F(ToiletControllerTest, VisitCountsSurviveARestartAndATakenCabinComesBackFr
     EXPECT_TRUE(Registered(Cabine(again, 0)));
 }
 
+TEST_F(ToiletControllerTest, ADisposedBlockLeavesNoDoorWaitingOnTheTimer) {
+    auto& toilet = AddBought(1);
+    auto& timer = world_.Context().Get<Game::Core::Timer>();
+    const int listeners = timer.TICK.Count();
+    ItemToiletCabineView* view = Cabine(toilet, 0).View;
+    view->OpenDoor();
+    view->CloseDoorWithDelay(timer);
+    ASSERT_EQ(timer.TICK.Count(), listeners + 1);
+    // The game's timer goes with the entry scene, which may be torn down before the hotel.
+    toilet.Dispose();
+    EXPECT_EQ(timer.TICK.Count(), listeners);
+    EXPECT_EQ(view->_door->GetTransform().LocalEulerAngles().y, 0.0f);
+}
+
 TEST_F(ToiletControllerTest, BuyingAddsTheRewardOnceAndLeavesThePlayerFree) {
     auto& toilet = Add(ToiletRecord(0, 1, 25), 2);
     ASSERT_TRUE(In<States::ToiletReadyToPurchaseState>(toilet));
