@@ -164,6 +164,15 @@ TEST_F(ProgressGranterTest, LevelWithoutAnAreaRisesWithNoRewardAndAWarning) {
     EXPECT_EQ(Stored().LoadLvl(), 3);
 }
 
+TEST_F(ProgressGranterTest, RisingToTheLastLevelWithoutAnAreaPaysNothingQuietly) {
+    manager_->AreasMap.erase(3);
+    Start(3, 89);
+    const int warnings = Engine::Core::Log::WarningCount();
+    granter_->GrantOnePoint();
+    EXPECT_EQ(heard_, (std::vector<std::string>{"PROGRESS_CHANGED 90", "LEVEL_CHANGED 4", "LEVEL_UP 0"}));
+    EXPECT_EQ(Engine::Core::Log::WarningCount(), warnings);
+}
+
 TEST_F(ProgressGranterTest, QuitWithTheUpgradeScreenOpenSavesTheRewardQuietly) {
     const struct {
         int lvl, progress, reward;

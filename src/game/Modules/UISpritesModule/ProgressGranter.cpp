@@ -67,6 +67,8 @@ int ProgressGranter::LvlReward(int lvl) const {
         reward = it->second->Config().Reward;
     }
     if (!reward) {
+        // Rising to the last level may open nothing new: the hotel simply has no area left.
+        if (lvl + 1 == _levelView.MaxLevels()) return 0;
         Logger::Log::Warning("No area opens at level " + std::to_string(lvl) + "; its level reward is 0");
         return 0;
     }
