@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/Scene/GameObject.h"
-#include "game/Camera/CameraController.h"
 #include "game/Level/Core/EntityPayment.h"
 #include "game/Level/Core/EntityUpdatableController.h"
 #include "game/Level/Core/EntityWithHudView.h"
 #include "game/Level/Core/ItemController.h"
+#include "game/Level/Core/PlaceForSale.h"
 #include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Units/UnitView.h"
 #include "game/Managers/GameManager.h"
@@ -102,11 +102,7 @@ void StaffSpot::AfterPaid(Managers::GameManager& gameManager) {
 
 void StaffSpot::Celebrate() {
     if (_playParticles) _playParticles();
-    if (_gameView == nullptr || !_gameView->_cameraController) return;
-    auto* camera = _gameView->_cameraController->GetComponent<Camera::CameraController>();
-    if (camera == nullptr) return;
-    camera->SetTarget(&_unit.Owner().GetTransform());
-    camera->ZoomIn(true);
+    PlaceForSale::FocusCamera(_gameView, &_unit.Owner().GetTransform());
 }
 
 }  // namespace Game::Level::Core

@@ -1,9 +1,9 @@
 #include "game/Level/Entity/Reception/States/ReceptionIdleState.h"
 
 #include "engine/Scene/GameObject.h"
-#include "game/Camera/CameraController.h"
 #include "game/Level/Core/EntityPayment.h"
 #include "game/Level/Core/EntityUpdatableController.h"
+#include "game/Level/Core/PlaceForSale.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
 
 namespace Game::Level::Entity::Reception::States {
@@ -52,12 +52,7 @@ void ReceptionIdleState::CompleteUpgrade() {
     ReceptionModel& model = _reception->Model();
     Core::EntityPayment::CompleteUpdate(*_gameManager, model, _reception->ItemBuyUpdate());
     CheckIsUpdatable(_gameManager->Model.LoadProgress());
-    if (Engine::Scene::GameObject* rig = _gameView->_cameraController.Get()) {
-        if (auto* camera = rig->GetComponent<Camera::CameraController>()) {
-            camera->SetTarget(_reception->Transform());
-            camera->ZoomIn(true);
-        }
-    }
+    Core::PlaceForSale::FocusCamera(_gameView, _reception->Transform());
     Core::EntityPayment::PausePlayer(*_gameManager);
     // Lets the reception module hire the new level's receptionists.
     model.SetChanged();

@@ -19,8 +19,6 @@ public:
 private:
     void PlayerOnItem(Core::ItemController* item);
     void OnLvlChanged(int lvl);
-    // Turns the camera to the new room for a moment.
-    void FocusCamera();
 
     Managers::GameManager* _gameManager = nullptr;
     UI::GameView* _gameView = nullptr;

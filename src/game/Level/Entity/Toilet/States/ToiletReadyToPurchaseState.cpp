@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/Scene/GameObject.h"
-#include "game/Camera/CameraController.h"
 #include "game/Level/Core/EntityPayment.h"
+#include "game/Level/Core/PlaceForSale.h"
 #include "game/Level/Entity/Toilet/States/ToiletPurchasedState.h"
 #include "game/Level/Entity/Toilet/ToiletController.h"
 #include "game/Level/Player/PlayerController.h"
@@ -13,16 +13,7 @@ namespace Game::Level::Entity::Toilet::States {
 
 void ToiletReadyToPurchaseState::Initialize() {
     auto& spot = _toilet->ItemBuyUpdate();
-    // Open, so that the player's stay puts the spot back into the registry on leaving.
-    spot.Model().Duration = 1.0f;
-    auto& view = _toilet->View();
-    if (auto* hud = view.HudView()) {
-        hud->Owner().SetActive(true);
-        hud->ReadyToPuchase();
-    }
-    if (auto* meshes = view.MeshesHolder()) meshes->SetActive(false);
-    view.HideWallsPurchasedState();
-    OnLvlChanged(_gameManager->Model.LoadLvl());
+    Core::PlaceForSale::Show(_toilet->View(), spot, _gameManager->Model.LoadLvl());
     spot.PLAYER_ON_ITEM.Add({this, &ToiletReadyToPurchaseState::PlayerOnItem});
     _gameManager->AddItem(&spot);
     _gameManager->LEVEL_CHANGED.Add({this, &ToiletReadyToPurchaseState::OnLvlChanged});
@@ -41,14 +32,12 @@ void ToiletReadyToPurchaseState::OnLvlChanged(int lvl) {
 
 void ToiletReadyToPurchaseState::PlayerOnItem(Core::ItemController* item) {
     auto& model = _toilet->Model();
-    auto& view = _toilet->View();
-    const glm::vec3 signPosition =
-        view.HudView() ? view.HudView()->GetTransform().Position() : view.GetTransform().Position();
+    const glm::vec3 signPosition = Core::PlaceForSale::SignPosition(_toilet->View());
     if (!Core::EntityPayment::PayStep(*_gameManager, model, model.PricePurchase, signPosition)) return;
     if (model.PricePurchase > 0) return;
 
     Core::EntityPayment::CompletePurchase(*_gameManager, model, _toilet->ItemBuyUpdate());
-    FocusCamera();
+    Core::PlaceForSale::FocusCamera(_gameView, _toilet->Transform());
     const glm::vec3 from =
         _gameManager->Player ? _gameManager->Player->Transform()->Position() : item->Transform()->Position();
     _gameManager->FireAddGameProgress(from, model.PurchaseProgressReward);
@@ -57,14 +46,6 @@ void ToiletReadyToPurchaseState::PlayerOnItem(Core::ItemController* item) {
     auto* gameManager = _gameManager;
     _toilet->SwitchToState(std::make_unique<ToiletPurchasedState>());
     gameManager->FireTryShowInterstitial();
-}
-
-void ToiletReadyToPurchaseState::FocusCamera() {
-    if (_gameView == nullptr || !_gameView->_cameraController) return;
-    auto* camera = _gameView->_cameraController->GetComponent<Camera::CameraController>();
-    if (camera == nullptr) return;
-    camera->SetTarget(_toilet->Transform());
-    camera->ZoomIn(true);
 }
 
 }  // namespace Game::Level::Entity::Toilet::States

@@ -19,8 +19,6 @@ public:
 private:
     void PlayerOnItem(Core::ItemController* item);
     void OnLvlChanged(int lvl);
-    // Turns the camera to the new block for a moment.
-    void FocusCamera();
 
     UI::GameView* _gameView = nullptr;
     BELLHOP_INJECT(ToiletState, &ToiletReadyToPurchaseState::_gameView)
