@@ -82,7 +82,8 @@ private:
         glm::mat4 projection{1.0f};
         glm::vec3 eye{0.0f};
         glm::vec4 clear{0.0f};
-        float pixelsPerUnit = 1.0f;  // screen pixels per world unit at unit depth (perspective) or anywhere
+        // Screen pixels per world unit: at depth 1 with perspective, anywhere without.
+        float pixelsPerUnit = 1.0f;
         bool perspective = true;
     };
     struct Lighting {
