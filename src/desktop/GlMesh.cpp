@@ -6,23 +6,30 @@
 #include <utility>
 
 #include "desktop/Gl.h"
+#include "desktop/MeshInstance.h"
 
 namespace Desktop {
 
 namespace {
 
 // Triangle lists repeat each shared corner; drawn indexed, a software rasteriser shades each
-// corner once instead of up to six times.
+// corner once instead of up to six times. Triangles without area (the rings at a sphere's poles
+// make them) are left out: they cover nothing but still cost setting up.
 void Index(const std::vector<ShapeMeshes::Vertex>& vertices, std::vector<ShapeMeshes::Vertex>& unique,
            std::vector<unsigned>& indices) {
     using Key = std::tuple<float, float, float, float, float, float>;
     std::map<Key, unsigned> seen;
     indices.reserve(vertices.size());
-    for (const ShapeMeshes::Vertex& v : vertices) {
-        const Key key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z};
-        const auto [it, added] = seen.emplace(key, static_cast<unsigned>(unique.size()));
-        if (added) unique.push_back(v);
-        indices.push_back(it->second);
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const glm::vec3 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+        if (glm::length(glm::cross(b - a, c - a)) < 1e-6f) continue;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const ShapeMeshes::Vertex& v = vertices[k];
+            const Key key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z};
+            const auto [it, added] = seen.emplace(key, static_cast<unsigned>(unique.size()));
+            if (added) unique.push_back(v);
+            indices.push_back(it->second);
+        }
     }
 }
 
@@ -60,6 +67,10 @@ GlMesh::GlMesh(const std::vector<ShapeMeshes::Vertex>& vertices) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeMeshes::Vertex),
                           reinterpret_cast<void*>(offsetof(ShapeMeshes::Vertex, normal)));
+    for (unsigned a = kModelAttribute; a < kNormalMatrixAttribute + 3; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     glBindVertexArray(0);
 }
 
@@ -69,9 +80,22 @@ GlMesh::~GlMesh() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::Draw() const {
+void GlMesh::DrawInstanced(unsigned instanceBuffer, std::size_t first, int count) const {
+    if (count <= 0) return;
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // OpenGL 3.3 has no base instance: the instance attributes start at the first record instead.
+    const std::size_t base = first * sizeof(MeshInstance);
+    const auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+    constexpr GLsizei stride = sizeof(MeshInstance);
+    for (unsigned column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
+    glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshInstance, color)));
+    for (unsigned column = 0; column < 3; ++column)
+        glVertexAttribPointer(kNormalMatrixAttribute + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(MeshInstance, normalMatrix) + column * sizeof(glm::vec3)));
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 }  // namespace Desktop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 #include <string_view>
@@ -38,27 +39,27 @@ namespace {
 // time per pixel. Wrapped lambert so that shaded sides stay warm and readable, a sky-tinted ambient,
 // and a faint rim that lifts shapes off the floor.
 const char* kLitVertex = R"(#version 330 core
-in vec3 aPosition;
-in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
-uniform vec4 uColor;
 uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(aNormalMatrix * aNormal);
     vec3 v = normalize(uEye - world.xyz);
     float diffuse = max((dot(n, uTowardLight) + 0.35) / 1.35, 0.0);
     float sky = 0.85 + 0.15 * n.y;
     float edge = 1.0 - max(dot(n, v), 0.0);
     float rim = edge * edge * edge * 0.18;
-    vec3 color = uColor.rgb * (uAmbient * sky + uLightColor * diffuse * 0.66) + uLightColor * rim;
-    vColor = vec4(min(color, vec3(1.0)), uColor.a);
+    vec3 color = aColor.rgb * (uAmbient * sky + uLightColor * diffuse * 0.66) + uLightColor * rim;
+    vColor = vec4(min(color, vec3(1.0)), aColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -72,14 +73,14 @@ void main() {
 )";
 
 const char* kShadowVertex = R"(#version 330 core
-in vec3 aPosition;
-in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
 uniform mat4 uViewProjection;
 out float vAlpha;
 void main() {
     vAlpha = aNormal.x;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
 }
 )";
 
@@ -94,6 +95,15 @@ void main() {
 
 constexpr glm::vec4 kShadowColor{0.20f, 0.12f, 0.08f, 0.42f};
 constexpr glm::vec4 kShoeColor{0.22f, 0.16f, 0.13f, 1.0f};
+// Below this opacity a shape adds nothing to the picture (colliders and trigger volumes are kept
+// invisible this way) and is not drawn at all.
+constexpr float kInvisible = 0.5f / 255.0f;
+// How far, in pixels, a round shape's outline may stray from a true circle when it is drawn
+// coarser for its size in the picture: about what the small shapes' twelve sides stray by at the
+// size of a head.
+constexpr float kOutlineError = 0.4f;
+// Sides around of each Detail, full ones with the most.
+constexpr int kSides[] = {6, 8, 12, 24};
 
 glm::vec3 ShapeScale(const MeshShape& shape) {
     switch (shape.shape) {
@@ -125,15 +135,23 @@ SceneRenderer::SceneRenderer() {
     lit_ = std::make_unique<ShaderProgram>(kLitVertex, kLitFragment);
     shadow_ = std::make_unique<ShaderProgram>(kShadowVertex, kShadowFragment);
     box_ = std::make_unique<GlMesh>(ShapeMeshes::Box());
-    cylinder_ = std::make_unique<GlMesh>(ShapeMeshes::Cylinder(24));
-    sphere_ = std::make_unique<GlMesh>(ShapeMeshes::Sphere(12, 24));
     plane_ = std::make_unique<GlMesh>(ShapeMeshes::Plane());
-    disc_ = std::make_unique<GlMesh>(ShapeMeshes::SoftDisc());
-    smallCylinder_ = std::make_unique<GlMesh>(ShapeMeshes::Cylinder(14));
-    smallSphere_ = std::make_unique<GlMesh>(ShapeMeshes::Sphere(7, 12));
+    // The disc fades out to its rim, so its outline never shows: a few sides do.
+    disc_ = std::make_unique<GlMesh>(ShapeMeshes::SoftDisc(16));
+    cylinders_[static_cast<int>(Detail::Six)] = std::make_unique<GlMesh>(ShapeMeshes::Cylinder(6));
+    cylinders_[static_cast<int>(Detail::Eight)] = std::make_unique<GlMesh>(ShapeMeshes::Cylinder(8));
+    cylinders_[static_cast<int>(Detail::Small)] = std::make_unique<GlMesh>(ShapeMeshes::Cylinder(14));
+    cylinders_[static_cast<int>(Detail::Full)] = std::make_unique<GlMesh>(ShapeMeshes::Cylinder(24));
+    spheres_[static_cast<int>(Detail::Six)] = std::make_unique<GlMesh>(ShapeMeshes::Sphere(3, 6));
+    spheres_[static_cast<int>(Detail::Eight)] = std::make_unique<GlMesh>(ShapeMeshes::Sphere(4, 8));
+    spheres_[static_cast<int>(Detail::Small)] = std::make_unique<GlMesh>(ShapeMeshes::Sphere(7, 12));
+    spheres_[static_cast<int>(Detail::Full)] = std::make_unique<GlMesh>(ShapeMeshes::Sphere(12, 24));
+    glGenBuffers(kInstanceBuffers, instanceBuffers_);
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(kInstanceBuffers, instanceBuffers_);
+}
 
 void SceneRenderer::Gathered::Clear() {
     parts.clear();
@@ -146,45 +164,87 @@ void SceneRenderer::Gathered::Clear() {
     light = nullptr;
 }
 
+const SceneRenderer::TypeUse& SceneRenderer::UseOf(const Engine::Scene::Component& component) {
+    using Game::Level::Core::EntityHudView;
+    using Game::Level::Core::ItemFillBarView;
+    const std::type_info* type = &typeid(component);
+    for (const TypeUse& known : typeUses_)
+        if (known.type == type) return known;
+    const Engine::Scene::Component* c = &component;
+    Use use = Use::None;
+    if (dynamic_cast<const MeshShape*>(c))
+        use = Use::Shape;
+    else if (dynamic_cast<const Camera*>(c))
+        use = Use::Camera;
+    else if (dynamic_cast<const Light*>(c))
+        use = Use::Light;
+    else if (dynamic_cast<const EntityHudView*>(c))
+        use = Use::Sign;
+    else if (dynamic_cast<const ItemFillBarView*>(c))
+        use = Use::FillBar;
+    else if (dynamic_cast<const Engine::UI::Text*>(c))
+        use = Use::Text;
+    typeUses_.push_back({type, use, dynamic_cast<const Engine::UI::RectTransform*>(c) != nullptr,
+                         dynamic_cast<const Game::Level::Units::UnitView*>(c) != nullptr});
+    return typeUses_.back();
+}
+
 void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int character, Role role, bool inCanvas) {
     using Game::Level::Core::EntityHudView;
     using Game::Level::Core::ItemFillBarView;
     if (!object.ActiveSelf()) return;
     if (!gathered_.skipped.empty() && Contains(gathered_.skipped, &object)) return;
-    inCanvas = inCanvas || object.GetComponent<Engine::UI::RectTransform>() != nullptr;
-    if (character < 0) {
-        if (const auto* unit = object.GetComponent<Game::Level::Units::UnitView>()) {
-            Character c;
-            c.animator = unit->Animator();
-            c.body = &unit->LocalTransform();
-            c.feet = object.GetTransform().Position();
-            if (const auto* agent = unit->NavAgent()) c.stepRate = CharacterPose::StepRate(agent->speed);
-            character = static_cast<int>(gathered_.characters.size());
-            gathered_.characters.push_back(c);
-            role = c.body == &object.GetTransform() ? Role::Whole : Role::Scenery;
-        }
+    const Game::Level::Units::UnitView* unit = nullptr;
+    for (const auto& component : object.Components()) {
+        const TypeUse& use = UseOf(*component);
+        inCanvas = inCanvas || use.rect;
+        if (use.unit && !unit) unit = dynamic_cast<const Game::Level::Units::UnitView*>(component.get());
+    }
+    if (character < 0 && unit) {
+        Character c;
+        c.animator = unit->Animator();
+        c.body = &unit->LocalTransform();
+        c.feet = object.GetTransform().Position();
+        if (const auto* agent = unit->NavAgent()) c.stepRate = CharacterPose::StepRate(agent->speed);
+        character = static_cast<int>(gathered_.characters.size());
+        gathered_.characters.push_back(c);
+        role = c.body == &object.GetTransform() ? Role::Whole : Role::Scenery;
     }
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
         const Engine::Scene::Component* c = component.get();
-        if (const auto* shape = dynamic_cast<const MeshShape*>(c)) {
-            gathered_.parts.push_back({shape, character, role});
-        } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
-            gathered_.cameras.push_back(camera);
-        } else if (const auto* light = dynamic_cast<const Light*>(c)) {
-            if (!gathered_.light) gathered_.light = light;
-        } else if (const auto* sign = dynamic_cast<const EntityHudView*>(c)) {
-            // The sign is drawn flat over the scene: its icons and texts are not scenery.
-            gathered_.signs.push_back(sign);
-            for (const Engine::Scene::GameObject* icon :
-                 {sign->_lockedIcon.Get(), sign->_purchaseIcon.Get(), sign->_updateIcon.Get()})
-                if (icon) gathered_.skipped.push_back(icon);
-            if (sign->_infoText) gathered_.skipped.push_back(&sign->_infoText->Owner());
-            if (sign->_priceText) gathered_.skipped.push_back(&sign->_priceText->Owner());
-        } else if (const auto* bar = dynamic_cast<const ItemFillBarView*>(c)) {
-            gathered_.fillBars.push_back(bar);
-        } else if (const auto* text = dynamic_cast<const Engine::UI::Text*>(c)) {
-            if (!inCanvas && !text->GetText().empty()) gathered_.labels.push_back(text);
+        // The type was checked once when first seen, so the casts below cannot fail.
+        switch (UseOf(*c).use) {
+            case Use::None:
+                break;
+            case Use::Shape:
+                gathered_.parts.push_back({static_cast<const MeshShape*>(c), character, role});
+                break;
+            case Use::Camera:
+                gathered_.cameras.push_back(static_cast<const Camera*>(c));
+                break;
+            case Use::Light:
+                if (!gathered_.light) gathered_.light = static_cast<const Light*>(c);
+                break;
+            case Use::Sign: {
+                // The sign is drawn flat over the scene: its icons and texts are not scenery.
+                const auto* sign = static_cast<const EntityHudView*>(c);
+                gathered_.signs.push_back(sign);
+                for (const Engine::Scene::GameObject* icon :
+                     {sign->_lockedIcon.Get(), sign->_purchaseIcon.Get(), sign->_updateIcon.Get()})
+                    if (icon) gathered_.skipped.push_back(icon);
+                if (sign->_infoText) gathered_.skipped.push_back(&sign->_infoText->Owner());
+                if (sign->_priceText) gathered_.skipped.push_back(&sign->_priceText->Owner());
+                break;
+            }
+            case Use::FillBar:
+                gathered_.fillBars.push_back(static_cast<const ItemFillBarView*>(c));
+                break;
+            case Use::Text: {
+                const auto* text = static_cast<const Engine::UI::Text*>(c);
+                if (!inCanvas && !text->GetText().empty()) gathered_.labels.push_back(text);
+                break;
+            }
         }
     }
     const bool isBody = character >= 0 && gathered_.characters[static_cast<std::size_t>(character)].body ==
@@ -219,16 +279,31 @@ SceneRenderer::View SceneRenderer::MakeView(const Camera* camera, const glm::ive
         view.eye = kDefaultEye;
         view.clear = defaults.backgroundColor;
     }
+    // Projected, a unit at depth d spans projection[1][1] / d of the half height.
+    view.perspective = view.projection[3][3] == 0.0f;
+    view.pixelsPerUnit = view.projection[1][1] * 0.5f * static_cast<float>(size.y);
     return view;
 }
 
-const GlMesh& SceneRenderer::CapsuleMesh(float ratio, bool small) {
+const GlMesh& SceneRenderer::CapsuleMesh(float ratio, Detail detail) {
     const int key = std::clamp(static_cast<int>(std::lround(ratio * 20.0f)), 20, 400);
-    auto& mesh = capsules_[small ? -key : key];
+    auto& mesh = capsules_[key * kDetails + static_cast<int>(detail)];
     if (!mesh) {
         const float height = static_cast<float>(key) / 20.0f;
-        mesh = std::make_unique<GlMesh>(small ? ShapeMeshes::Capsule(height, 3, 12)
-                                              : ShapeMeshes::Capsule(height));
+        switch (detail) {
+            case Detail::Six:
+                mesh = std::make_unique<GlMesh>(ShapeMeshes::Capsule(height, 2, 6));
+                break;
+            case Detail::Eight:
+                mesh = std::make_unique<GlMesh>(ShapeMeshes::Capsule(height, 2, 8));
+                break;
+            case Detail::Small:
+                mesh = std::make_unique<GlMesh>(ShapeMeshes::Capsule(height, 3, 12));
+                break;
+            case Detail::Full:
+                mesh = std::make_unique<GlMesh>(ShapeMeshes::Capsule(height));
+                break;
+        }
     }
     return *mesh;
 }
@@ -236,9 +311,14 @@ const GlMesh& SceneRenderer::CapsuleMesh(float ratio, bool small) {
 void SceneRenderer::AddItem(ShapeKind kind, const glm::vec4& color, const glm::mat4& model,
                             float capsuleRatio) {
     if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) return;  // flat to nothing
-    const float extent = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                   glm::length(glm::vec3(model[2]))});
-    items_.push_back({kind, capsuleRatio, extent < 0.8f, color, model});
+    const float x = glm::length(glm::vec3(model[0]));
+    const float y = glm::length(glm::vec3(model[1]));
+    const float z = glm::length(glm::vec3(model[2]));
+    const float extent = std::max({x, y, z});
+    // A cylinder's and a capsule's round outline is across x and z; a sphere's is its widest.
+    const float round =
+        0.5f * (kind == ShapeKind::Cylinder || kind == ShapeKind::Capsule ? std::max(x, z) : extent);
+    items_.push_back({kind, capsuleRatio, extent < 0.8f ? Detail::Small : Detail::Full, round, color, model});
 }
 
 void SceneRenderer::BuildItems() {
@@ -431,15 +511,79 @@ void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& frameb
     shapesDrawn_ = DrawView(windowView, lighting);
 }
 
+const GlMesh& SceneRenderer::MeshOf(const Item& item, Detail detail) {
+    switch (item.kind) {
+        case ShapeKind::Box:
+            return *box_;
+        case ShapeKind::Cylinder:
+            return *cylinders_[static_cast<int>(detail)];
+        case ShapeKind::Sphere:
+            return *spheres_[static_cast<int>(detail)];
+        case ShapeKind::Plane:
+            return *plane_;
+        case ShapeKind::Capsule:
+            break;
+    }
+    return CapsuleMesh(item.capsuleRatio, detail);
+}
+
+// Each run of shapes with one batch number (or, without numbers, one mesh and winding) becomes one
+// instanced draw.
+void SceneRenderer::AddBatches(const std::vector<Sorted>& sorted) {
+    const std::size_t firstBatch = batches_.size();
+    int lastBatch = -1;
+    for (const Sorted& s : sorted) {
+        const Item& item = items_[static_cast<std::size_t>(s.item)];
+        Batch* back = batches_.size() > firstBatch ? &batches_.back() : nullptr;
+        if (back && back->mesh == s.mesh && back->clockwise == s.clockwise && s.batch == lastBatch) {
+            ++back->count;
+        } else {
+            batches_.push_back({s.mesh, s.clockwise, instances_.size(), 1});
+            lastBatch = s.batch;
+        }
+        instances_.push_back({item.model, item.color, glm::transpose(glm::inverse(glm::mat3(item.model)))});
+    }
+}
+
+unsigned SceneRenderer::UploadInstances() {
+    const int slot = nextInstanceBuffer_;
+    nextInstanceBuffer_ = (nextInstanceBuffer_ + 1) % kInstanceBuffers;
+    const unsigned buffer = instanceBuffers_[slot];
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t bytes = instances_.size() * sizeof(MeshInstance);
+    if (bytes > instanceCapacity_[slot]) {
+        // Grown with room to spare, so that a few more guests do not reallocate it every frame.
+        instanceCapacity_[slot] = std::max<std::size_t>(bytes + bytes / 2, 256 * sizeof(MeshInstance));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_[slot]), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    return buffer;
+}
+
+void SceneRenderer::DrawBatches(unsigned buffer, std::size_t from, std::size_t to, bool& clockwise) const {
+    for (std::size_t i = from; i < to; ++i) {
+        const Batch& batch = batches_[i];
+        if (batch.clockwise != clockwise) {
+            glFrontFace(batch.clockwise ? GL_CW : GL_CCW);
+            clockwise = batch.clockwise;
+        }
+        batch.mesh->DrawInstanced(buffer, batch.first, batch.count);
+    }
+}
+
 int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
     glClearColor(view.clear.r, view.clear.g, view.clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Stencil cleared with depth: they share one buffer, and a whole clear is far cheaper for a
+    // software rasteriser than keeping the stencil bits.
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const glm::mat4 viewProjection = view.projection * view.view;
 
     opaque_.clear();
     translucent_.clear();
-    // Shapes wholly outside the picture are left out: each draw costs a software rasteriser time
-    // on the main thread, seen or not. The planes of the view volume, from the rows of the matrix.
+    // Shapes wholly outside the picture are left out: each costs a software rasteriser time on the
+    // main thread, seen or not. The planes of the view volume, from the rows of the matrix.
     glm::vec4 planes[6];
     for (int i = 0; i < 3; ++i) {
         const glm::vec4 row{viewProjection[0][i], viewProjection[1][i], viewProjection[2][i],
@@ -450,8 +594,11 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
         planes[i * 2 + 1] = w - row;
     }
     for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
+    // A mirrored view or a negative scale turns the screen winding over.
+    const bool viewMirrored = glm::determinant(glm::mat3(view.view)) < 0.0f;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
+        if (item.color.a < kInvisible) continue;
         const glm::vec3 centre{item.model[3]};
         const float tall = item.kind == ShapeKind::Capsule ? std::max(item.capsuleRatio, 1.0f) : 1.0f;
         const float radius =
@@ -467,56 +614,63 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
         }
         if (outside) continue;
         const float depth = -(view.view * item.model[3]).z;
-        (item.color.a < 0.999f ? translucent_ : opaque_).push_back({static_cast<int>(i), depth});
+        // Round shapes only a few pixels across in this view are drawn with fewer sides, as long
+        // as the outline strays from a true circle by less than kOutlineError.
+        Detail detail = item.detail;
+        if (item.kind != ShapeKind::Box && item.kind != ShapeKind::Plane) {
+            const float pixels =
+                item.roundRadius * view.pixelsPerUnit / (view.perspective ? std::max(depth, 1e-3f) : 1.0f);
+            while (detail != Detail::Six) {
+                const auto coarser = static_cast<Detail>(static_cast<int>(detail) - 1);
+                const float sides = static_cast<float>(kSides[static_cast<int>(coarser)]);
+                if (pixels * (1.0f - std::cos(glm::pi<float>() / sides)) > kOutlineError) break;
+                detail = coarser;
+            }
+        }
+        const bool clockwise = viewMirrored != (glm::determinant(glm::mat3(item.model)) < 0.0f);
+        (item.color.a < 0.999f ? translucent_ : opaque_)
+            .push_back({static_cast<int>(i), depth, &MeshOf(item, detail), clockwise});
     }
-    // Near ones first: a software rasteriser then skips the hidden pixels behind them.
+
+    // Opaque shapes in one instanced draw per mesh and winding: each draw costs a software
+    // rasteriser far more on the main thread than its triangles do. The draws go in the order of
+    // their nearest shape and each draws near to far, so that hidden pixels behind are mostly
+    // skipped. Depth testing makes the order invisible.
     std::sort(opaque_.begin(), opaque_.end(),
               [](const Sorted& a, const Sorted& b) { return a.depth < b.depth; });
+    batchKeys_.clear();
+    for (Sorted& s : opaque_) {
+        const std::pair<const GlMesh*, bool> key{s.mesh, s.clockwise};
+        const auto found = std::find(batchKeys_.begin(), batchKeys_.end(), key);
+        s.batch = static_cast<int>(found - batchKeys_.begin());
+        if (found == batchKeys_.end()) batchKeys_.push_back(key);
+    }
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Sorted& a, const Sorted& b) { return a.batch < b.batch; });
+    // Translucent ones far to near, one draw per run of the same mesh.
+    std::sort(translucent_.begin(), translucent_.end(),
+              [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
+
+    instances_.clear();
+    batches_.clear();
+    AddBatches(opaque_);
+    const std::size_t opaqueBatches = batches_.size();
+    AddBatches(translucent_);
+    const std::size_t shadowFirst = instances_.size();
+    for (const glm::mat4& disc : shadows_) instances_.push_back({disc, kShadowColor, glm::mat3(1.0f)});
+    const unsigned buffer = UploadInstances();
 
     lit_->Use();
-    const int model = lit_->Location("uModel");
-    const int normalMatrix = lit_->Location("uNormalMatrix");
-    const int color = lit_->Location("uColor");
     lit_->Set(lit_->Location("uViewProjection"), viewProjection);
     lit_->Set(lit_->Location("uTowardLight"), glm::normalize(lighting.towardLight));
     lit_->Set(lit_->Location("uLightColor"), lighting.color);
     lit_->Set(lit_->Location("uAmbient"), lighting.ambient);
     lit_->Set(lit_->Location("uEye"), view.eye);
-    // A mirrored view or a negative scale turns the screen winding over.
-    const bool viewMirrored = glm::determinant(glm::mat3(view.view)) < 0.0f;
     bool clockwise = false;
     glFrontFace(GL_CCW);
-    const auto draw = [&](const Sorted& sorted) {
-        const Item& item = items_[static_cast<std::size_t>(sorted.item)];
-        const bool cw = viewMirrored != (glm::determinant(glm::mat3(item.model)) < 0.0f);
-        if (cw != clockwise) {
-            glFrontFace(cw ? GL_CW : GL_CCW);
-            clockwise = cw;
-        }
-        lit_->Set(model, item.model);
-        lit_->Set(normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
-        lit_->Set(color, item.color);
-        switch (item.kind) {
-            case ShapeKind::Box:
-                box_->Draw();
-                break;
-            case ShapeKind::Cylinder:
-                (item.small ? smallCylinder_ : cylinder_)->Draw();
-                break;
-            case ShapeKind::Sphere:
-                (item.small ? smallSphere_ : sphere_)->Draw();
-                break;
-            case ShapeKind::Plane:
-                plane_->Draw();
-                break;
-            case ShapeKind::Capsule:
-                CapsuleMesh(item.capsuleRatio, item.small).Draw();
-                break;
-        }
-    };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Sorted& item : opaque_) draw(item);
+    DrawBatches(buffer, 0, opaqueBatches, clockwise);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -524,19 +678,13 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
     if (!shadows_.empty()) {
         glDisable(GL_CULL_FACE);
         shadow_->Use();
-        const int shadowModel = shadow_->Location("uModel");
         shadow_->Set(shadow_->Location("uViewProjection"), viewProjection);
         shadow_->Set(shadow_->Location("uColor"), kShadowColor);
-        for (const glm::mat4& disc : shadows_) {
-            shadow_->Set(shadowModel, disc);
-            disc_->Draw();
-        }
+        disc_->DrawInstanced(buffer, shadowFirst, static_cast<int>(shadows_.size()));
         glEnable(GL_CULL_FACE);
         lit_->Use();
     }
-    std::sort(translucent_.begin(), translucent_.end(),
-              [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });  // far ones first
-    for (const Sorted& item : translucent_) draw(item);
+    DrawBatches(buffer, opaqueBatches, batches_.size(), clockwise);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

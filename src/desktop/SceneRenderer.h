@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "desktop/MeshInstance.h"
 #include "engine/Render/MeshShape.h"
 
 namespace Engine::Animation {
@@ -16,6 +18,7 @@ class Camera;
 class Light;
 }  // namespace Engine::Render
 namespace Engine::Scene {
+class Component;
 class GameObject;
 class Transform;
 class World;
@@ -58,7 +61,7 @@ public:
     // The texture of an off-screen picture drawn in the last Render, 0 when none has that name.
     unsigned TargetTexture(const std::string& name) const;
     // Shapes drawn to the window in the last Render (a posed character counts each limb; shapes
-    // outside the picture are not drawn).
+    // outside the picture and wholly transparent ones are not drawn).
     int ShapesDrawn() const { return shapesDrawn_; }
     // Characters posed in the last Render.
     int CharactersDrawn() const { return static_cast<int>(gathered_.characters.size()); }
@@ -79,6 +82,9 @@ private:
         glm::mat4 projection{1.0f};
         glm::vec3 eye{0.0f};
         glm::vec4 clear{0.0f};
+        // Screen pixels per world unit: at depth 1 with perspective, anywhere without.
+        float pixelsPerUnit = 1.0f;
+        bool perspective = true;
     };
     struct Lighting {
         glm::vec3 towardLight{0.0f, 1.0f, 0.0f};
@@ -114,18 +120,44 @@ private:
         const Engine::Render::Light* light = nullptr;
         void Clear();
     };
+    // How finely a round shape is divided around: full for big ones, small for hands, heads and
+    // lamps, and coarser still for whatever is only a few pixels across in the picture.
+    enum class Detail { Six, Eight, Small, Full };
+    static constexpr int kDetails = 4;
     // One shape to draw: a unit mesh, its colour and its placement in the world.
     struct Item {
         Engine::Render::ShapeKind kind;
         float capsuleRatio;  // height over width, capsules only
-        bool small;          // drawn with fewer facets
+        Detail detail;       // by its size in the world; a view may draw it coarser
+        float roundRadius;   // radius of its round outline in the world
         glm::vec4 color;
         glm::mat4 model;
     };
     struct Sorted {
         int item;
         float depth;
+        const GlMesh* mesh;
+        bool clockwise;  // seen mirrored: its front faces wind the other way on screen
+        int batch = 0;   // opaque shapes: which batch of their pass they go in
     };
+    // One instanced draw: `count` shapes of one mesh and winding, from `first` in instances_.
+    struct Batch {
+        const GlMesh* mesh;
+        bool clockwise;
+        std::size_t first;
+        int count;
+    };
+
+    // What the scene walk does with a component, kept per component type: asking each component
+    // for six types in turn, every frame, took more time than anything else in the walk.
+    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text };
+    struct TypeUse {
+        const std::type_info* type;
+        Use use;
+        bool rect;  // a RectTransform: the object is in a canvas
+        bool unit;  // a UnitView: the object is a character
+    };
+    const TypeUse& UseOf(const Engine::Scene::Component& component);
 
     static Lighting DefaultLighting();
     void Gather(const Engine::Scene::GameObject& object, int character, Role role, bool inCanvas);
@@ -135,22 +167,36 @@ private:
                  float capsuleRatio = 1.0f);
     static View MakeView(const Engine::Render::Camera* camera, const glm::ivec2& size);
     int DrawView(const View& view, const Lighting& lighting);
-    const GlMesh& CapsuleMesh(float ratio, bool small);
+    const GlMesh& MeshOf(const Item& item, Detail detail);
+    const GlMesh& CapsuleMesh(float ratio, Detail detail);
+    void AddBatches(const std::vector<Sorted>& sorted);
+    void DrawBatches(unsigned buffer, std::size_t from, std::size_t to, bool& clockwise) const;
+    unsigned UploadInstances();
 
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> shadow_;
-    std::unique_ptr<GlMesh> box_, cylinder_, sphere_, plane_, disc_;
+    std::unique_ptr<GlMesh> box_, plane_, disc_;
     // Small shapes (hands, heads, table lamps) need far fewer triangles: a software rasteriser
-    // sets up every one of them on the main thread.
-    std::unique_ptr<GlMesh> smallCylinder_, smallSphere_;
+    // sets up every one of them on the main thread. By Detail.
+    std::unique_ptr<GlMesh> cylinders_[kDetails], spheres_[kDetails];
     std::map<int, std::unique_ptr<GlMesh>>
-        capsules_;  // by height in twentieths of the width, small ones negative
+        capsules_;  // by height in twentieths of the width times kDetails, plus the Detail
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets_;
     // Kept between frames so that a frame reuses their storage.
     Gathered gathered_;
     std::vector<Item> items_;
     std::vector<glm::mat4> shadows_;
     std::vector<Sorted> opaque_, translucent_;
+    std::vector<std::pair<const GlMesh*, bool>> batchKeys_;
+    std::vector<TypeUse> typeUses_;
+    std::vector<MeshInstance> instances_;
+    std::vector<Batch> batches_;
+    // The instances of a view go to the next buffer of a small ring, so that a view never waits
+    // for the driver to finish reading what an earlier one drew with.
+    static constexpr int kInstanceBuffers = 3;
+    unsigned instanceBuffers_[kInstanceBuffers] = {};
+    std::size_t instanceCapacity_[kInstanceBuffers] = {};
+    int nextInstanceBuffer_ = 0;
     std::vector<std::vector<const Part*>> characterParts_;
     int shapesDrawn_ = 0;
     glm::mat4 windowViewProjection_{1.0f};
