@@ -115,26 +115,42 @@ void EventSystem::BeginFrame() {
 
 std::vector<Canvas*> EventSystem::RootCanvases() const {
     std::vector<Canvas*> found;
-    for (const auto& scene : world_.Scenes()) {
-        for (const auto& root : scene->RootObjects()) root->GetComponentsInChildren(found, false);
-    }
-    std::erase_if(found, [](const Canvas* c) { return !c->Enabled() || !c->IsRootCanvas(); });
-    // Later canvases are drawn over earlier ones of the same order.
-    std::reverse(found.begin(), found.end());
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() > b->SortOrder(); });
+    FillRootCanvases(found);
     return found;
 }
 
+void EventSystem::FillRootCanvases(std::vector<Canvas*>& out) const {
+    if (!canvasesFound_ || canvasesVersion_ != GameObject::HierarchyVersion()) {
+        canvases_.clear();
+        for (const auto& scene : world_.Scenes()) {
+            for (const auto& root : scene->RootObjects()) root->GetComponentsInChildren(canvases_, false);
+        }
+        canvasesVersion_ = GameObject::HierarchyVersion();
+        canvasesFound_ = true;
+    }
+    // Switching a canvas on or off and its order change nothing in the hierarchy: looked at each time.
+    out.clear();
+    for (Canvas* canvas : canvases_) {
+        if (canvas->Enabled() && canvas->IsRootCanvas()) out.push_back(canvas);
+    }
+    // Later canvases are drawn over earlier ones of the same order.
+    std::reverse(out.begin(), out.end());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() > b->SortOrder(); });
+}
+
 void EventSystem::LayoutCanvases() {
-    for (Canvas* canvas : RootCanvases()) {
+    FillRootCanvases(layoutCanvases_);
+    for (std::size_t i = 0; i < layoutCanvases_.size(); ++i) {
+        Canvas* canvas = layoutCanvases_[i];
         canvas->SetScreenSize(screenSize_);
         canvas->Layout();
     }
 }
 
 GameObject* EventSystem::Raycast(const glm::vec2& screenPosition) const {
-    for (Canvas* canvas : RootCanvases()) {
+    FillRootCanvases(raycastCanvases_);
+    for (Canvas* canvas : raycastCanvases_) {
         if (GameObject* hit = RaycastTree(canvas->Owner(), canvas->ScreenToCanvas(screenPosition)))
             return hit;
     }
