@@ -116,9 +116,15 @@ private:
     std::vector<int> keysDownThisFrame_;
     Scene::GameObject* selected_ = nullptr;
     std::uint64_t pointerDownCount_ = 0;
-    // Every canvas on an active object, in tree order, as of hierarchy version canvasesVersion_.
+    // The live canvases of the world in tree order, as of the hierarchy and canvas versions kept.
+    struct CanvasKey {
+        Canvas* canvas = nullptr;
+        std::vector<int> path;  // scene, sibling indices from the root down, component index
+    };
+    mutable std::vector<CanvasKey> canvasKeys_;
     mutable std::vector<Canvas*> canvases_;
     mutable std::uint64_t canvasesVersion_ = 0;
+    mutable std::uint64_t liveCanvasesVersion_ = 0;
     mutable bool canvasesFound_ = false;
     // Scratch lists of the layout and the raycast (a layout pass does not raycast, nor the reverse).
     std::vector<Canvas*> layoutCanvases_;
