@@ -10,7 +10,9 @@ namespace Engine::Scene {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    HierarchyChanged();
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_) {
@@ -40,6 +42,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int current = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (current == index || current < 0) return;
+    HierarchyChanged();
     auto self = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(self));
@@ -105,6 +108,7 @@ void GameObject::PropagateActivation(bool active) {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    HierarchyChanged();
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     if (active) {
         activeSelf_ = true;
@@ -127,6 +131,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     const glm::vec3 scale = transform_.LossyScale();
     const bool wasActive = ActiveInHierarchy() && world_;
 
+    HierarchyChanged();
     std::unique_ptr<GameObject> self;
     if (parent_ || scene_) {
         auto& list = SiblingList();
@@ -168,6 +173,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     if (child->parent_ || child->scene_) throw std::logic_error("AddChild needs a detached object");
+    HierarchyChanged();
     GameObject& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
@@ -180,6 +186,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     auto it =
         std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
+    HierarchyChanged();
     if (world_ && child.ActiveInHierarchy()) child.PropagateActivation(false);
     auto owned = std::move(*it);
     children_.erase(it);
@@ -189,6 +196,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
 }
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    HierarchyChanged();
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,10 @@ public:
 
     bool IsDestroyPending() const { return destroyPending_; }
 
+    // Changes whenever any object anywhere is added, moved, removed, switched on or off or given a
+    // component: what is found by walking a tree stays valid while the count stays the same.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
+
 private:
     friend class World;
     friend class Scene;
@@ -104,6 +109,9 @@ private:
     // Runs the activation hooks after the object's active-in-hierarchy state changed.
     void PropagateActivation(bool active);
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+    static void HierarchyChanged() { ++hierarchyVersion_; }
+
+    static inline std::uint64_t hierarchyVersion_ = 0;
 
     std::string name_;
     Transform transform_;

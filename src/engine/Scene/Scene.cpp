@@ -8,6 +8,7 @@ namespace Engine::Scene {
 
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     if (object->Parent() || object->GetScene()) throw std::logic_error("AddRoot needs a detached object");
+    GameObject::HierarchyChanged();
     GameObject& ref = *object;
     roots_.push_back(std::move(object));
     ref.SetWorldRecursive(world_, this);

@@ -37,6 +37,7 @@ World::~World() {
 }
 
 Scene& World::CreateScene(std::string name, int buildIndex) {
+    GameObject::HierarchyChanged();
     scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), buildIndex));
     if (!active_) active_ = scenes_.back().get();
     return *scenes_.back();
@@ -47,6 +48,7 @@ void World::RemoveScene(Scene& scene) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) return;
     if (active_ == &scene) active_ = nullptr;
+    GameObject::HierarchyChanged();
     scenes_.erase(it);
     if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
 }
@@ -104,6 +106,7 @@ void World::DestroyImmediate(GameObject& object) {
         auto& roots = object.scene_->roots_;
         auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &object; });
         if (it != roots.end()) {
+            GameObject::HierarchyChanged();
             owned = std::move(*it);
             roots.erase(it);
         }

@@ -33,6 +33,24 @@ void Canvas::Register(Scene::ComponentRegistry& registry) {
         .Field("sortOrder", &Canvas::sortOrder_);
 }
 
+Canvas::~Canvas() {
+    Forget();
+}
+
+void Canvas::OnEnable() {
+    Forget();
+    live_.push_back(this);
+    ++liveVersion_;
+}
+
+void Canvas::OnDisable() {
+    Forget();
+}
+
+void Canvas::Forget() {
+    if (std::erase(live_, this) > 0) ++liveVersion_;
+}
+
 float Canvas::ScaleFactor() const {
     if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return 1.0f;
     if (screenSize_.x <= 0.0f || screenSize_.y <= 0.0f) return 1.0f;

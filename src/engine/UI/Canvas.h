@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/Scene/Component.h"
 
@@ -18,6 +20,16 @@ class Canvas : public Scene::Component {
 public:
     static void Register(Scene::ComponentRegistry& registry);
     static constexpr glm::vec2 kDefaultScreenSize{540.0f, 960.0f};
+    Canvas() = default;
+    ~Canvas() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // The canvases that are active and enabled, of every world, in no particular order: the event
+    // system finds the screens through them without walking every object. The count changes with
+    // each canvas that comes or goes.
+    static const std::vector<Canvas*>& Live() { return live_; }
+    static std::uint64_t LiveVersion() { return liveVersion_; }
 
     const glm::vec2& ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(const glm::vec2& v) { referenceResolution_ = v; }
@@ -48,6 +60,10 @@ private:
     float matchWidthOrHeight_ = 0.0f;
     int sortOrder_ = 0;
     glm::vec2 screenSize_ = kDefaultScreenSize;
+
+    void Forget();
+    static inline std::vector<Canvas*> live_;
+    static inline std::uint64_t liveVersion_ = 0;
 };
 
 }  // namespace Engine::UI

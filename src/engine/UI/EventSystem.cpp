@@ -115,26 +115,67 @@ void EventSystem::BeginFrame() {
 
 std::vector<Canvas*> EventSystem::RootCanvases() const {
     std::vector<Canvas*> found;
-    for (const auto& scene : world_.Scenes()) {
-        for (const auto& root : scene->RootObjects()) root->GetComponentsInChildren(found, false);
-    }
-    std::erase_if(found, [](const Canvas* c) { return !c->Enabled() || !c->IsRootCanvas(); });
-    // Later canvases are drawn over earlier ones of the same order.
-    std::reverse(found.begin(), found.end());
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() > b->SortOrder(); });
+    FillRootCanvases(found);
     return found;
 }
 
+void EventSystem::FillRootCanvases(std::vector<Canvas*>& out) const {
+    if (!canvasesFound_ || canvasesVersion_ != GameObject::HierarchyVersion() ||
+        liveCanvasesVersion_ != Canvas::LiveVersion()) {
+        // The live canvases of this world in the order of a walk over its trees: scene by scene,
+        // parents before children, siblings and components in their order.
+        std::size_t count = 0;
+        for (Canvas* canvas : Canvas::Live()) {
+            if (canvas->GetWorld() != &world_) continue;
+            // The keys keep their lists from one search to the next.
+            if (count == canvasKeys_.size()) canvasKeys_.emplace_back();
+            CanvasKey& key = canvasKeys_[count++];
+            key.canvas = canvas;
+            key.path.clear();
+            const GameObject& owner = canvas->Owner();
+            const auto& components = owner.Components();
+            for (std::size_t i = 0; i < components.size(); ++i) {
+                if (components[i].get() == canvas) key.path.push_back(static_cast<int>(i));
+            }
+            for (const GameObject* o = &owner; o; o = o->Parent()) key.path.push_back(o->SiblingIndex());
+            const auto& scenes = world_.Scenes();
+            for (std::size_t i = 0; i < scenes.size(); ++i) {
+                if (scenes[i].get() == owner.GetScene()) key.path.push_back(static_cast<int>(i));
+            }
+            std::reverse(key.path.begin(), key.path.end());
+        }
+        canvasKeys_.resize(count);
+        std::sort(canvasKeys_.begin(), canvasKeys_.end(),
+                  [](const CanvasKey& a, const CanvasKey& b) { return a.path < b.path; });
+        canvases_.clear();
+        for (const CanvasKey& key : canvasKeys_) canvases_.push_back(key.canvas);
+        canvasesVersion_ = GameObject::HierarchyVersion();
+        liveCanvasesVersion_ = Canvas::LiveVersion();
+        canvasesFound_ = true;
+    }
+    // The order between screens is no part of the hierarchy: looked at each time.
+    out.clear();
+    for (Canvas* canvas : canvases_) {
+        if (canvas->IsRootCanvas()) out.push_back(canvas);
+    }
+    // Later canvases are drawn over earlier ones of the same order.
+    std::reverse(out.begin(), out.end());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() > b->SortOrder(); });
+}
+
 void EventSystem::LayoutCanvases() {
-    for (Canvas* canvas : RootCanvases()) {
+    FillRootCanvases(layoutCanvases_);
+    for (std::size_t i = 0; i < layoutCanvases_.size(); ++i) {
+        Canvas* canvas = layoutCanvases_[i];
         canvas->SetScreenSize(screenSize_);
         canvas->Layout();
     }
 }
 
 GameObject* EventSystem::Raycast(const glm::vec2& screenPosition) const {
-    for (Canvas* canvas : RootCanvases()) {
+    FillRootCanvases(raycastCanvases_);
+    for (Canvas* canvas : raycastCanvases_) {
         if (GameObject* hit = RaycastTree(canvas->Owner(), canvas->ScreenToCanvas(screenPosition)))
             return hit;
     }

@@ -104,6 +104,9 @@ private:
     const PointerState* Find(int pointerId) const;
     PointerEventData MakeEvent(const PointerState& state, const glm::vec2& delta) const;
     void Release(int pointerId, const glm::vec2& screenPosition);
+    // RootCanvases into `out`, from the canvases of the world found again only after the hierarchy
+    // changed: pointer events lay out and hit-test the canvases many times a frame.
+    void FillRootCanvases(std::vector<Canvas*>& out) const;
 
     Scene::World& world_;
     glm::vec2 screenSize_;
@@ -113,6 +116,19 @@ private:
     std::vector<int> keysDownThisFrame_;
     Scene::GameObject* selected_ = nullptr;
     std::uint64_t pointerDownCount_ = 0;
+    // The live canvases of the world in tree order, as of the hierarchy and canvas versions kept.
+    struct CanvasKey {
+        Canvas* canvas = nullptr;
+        std::vector<int> path;  // scene, sibling indices from the root down, component index
+    };
+    mutable std::vector<CanvasKey> canvasKeys_;
+    mutable std::vector<Canvas*> canvases_;
+    mutable std::uint64_t canvasesVersion_ = 0;
+    mutable std::uint64_t liveCanvasesVersion_ = 0;
+    mutable bool canvasesFound_ = false;
+    // Scratch lists of the layout and the raycast (a layout pass does not raycast, nor the reverse).
+    std::vector<Canvas*> layoutCanvases_;
+    mutable std::vector<Canvas*> raycastCanvases_;
 };
 
 }  // namespace Engine::UI

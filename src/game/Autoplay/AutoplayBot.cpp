@@ -75,7 +75,7 @@ void AutoplayBot::Step() {
     Engine::UI::EventSystem& input = _runtime.GetInput();
     if (UserTookOver(input)) return;
 
-    PlayObjects play;
+    PlayObjects& play = _play;
     if (!PlayObjects::Find(_runtime, play)) {
         _finger.Release(input);
         _goal = Goal{};

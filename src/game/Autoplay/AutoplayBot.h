@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Autoplay/Goal.h"
+#include "game/Autoplay/PlayObjects.h"
 #include "game/Autoplay/ScreenButtons.h"
 #include "game/Autoplay/StickFinger.h"
 
@@ -17,8 +18,6 @@ class EventSystem;
 }
 
 namespace Game::Autoplay {
-
-struct PlayObjects;
 
 // Plays the game with nothing but what a person has: one finger that drags the on-screen stick and
 // taps screen buttons. It reads the hotel to choose where to go (GoalPicker), walks there along the
@@ -91,6 +90,9 @@ private:
     double _nextPanelCheck = 0.0;
     double _panelSince = -1.0;
     bool _panelOpen = false;
+
+    // Found again every frame; kept here so that its lists keep their room.
+    PlayObjects _play;
 
     StickFinger _finger;
     std::uint64_t _expectedPresses = 0;

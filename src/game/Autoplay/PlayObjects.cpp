@@ -33,7 +33,14 @@ Core::Inject::Context* PlayObjects::RootContext(Engine::Runtime& runtime) {
 }
 
 bool PlayObjects::Find(Engine::Runtime& runtime, PlayObjects& out) {
-    out = PlayObjects{};
+    // Emptied in place: the staff lists keep their room from frame to frame.
+    out.manager = nullptr;
+    out.gameView = nullptr;
+    out.joystick = nullptr;
+    out.camera = nullptr;
+    out.staff.cleaners.clear();
+    out.staff.loaders.clear();
+    out.staff.supplyRadius = GoalPicker::Staff{}.supplyRadius;
     Core::Inject::Context* context = RootContext(runtime);
     if (!context || !context->Has<States::GameStateManager>() || !context->Has<UI::GameView>()) return false;
     auto* play = dynamic_cast<States::GamePlayState*>(context->Get<States::GameStateManager>().Current());
@@ -43,7 +50,10 @@ bool PlayObjects::Find(Engine::Runtime& runtime, PlayObjects& out) {
     auto* camera =
         view._cameraController ? view._cameraController->GetComponent<Camera::CameraController>() : nullptr;
     if (!joystick || !camera) return false;
-    out = {play->GameManager(), &view, joystick, camera, {}};
+    out.manager = play->GameManager();
+    out.gameView = &view;
+    out.joystick = joystick;
+    out.camera = camera;
     for (const auto& module : play->LevelModules()) {
         if (auto* entities = dynamic_cast<Modules::EntityModule::EntityModule*>(module.get())) {
             for (const auto& cleaner : entities->Cleaners()) out.staff.cleaners.push_back(cleaner.get());

@@ -178,6 +178,41 @@ TEST_F(EventSystemTest, CanvasesBySortOrderAndScreenPixelsToCanvasUnits) {
     EXPECT_EQ(hudClicks, 2);
 }
 
+// The canvases are found again only when the hierarchy changes: every kind of change shows at once.
+TEST_F(EventSystemTest, RootCanvasesFollowEveryChangeAfterTheyWereLookedAt) {
+    using Engine::UI::Canvas;
+    const auto roots = [this] { return events.RootCanvases(); };
+    ASSERT_EQ(roots(), std::vector<Canvas*>{&ui.canvas});
+    auto& hudObject = ui.AddCanvas("Hud");
+    auto* hud = hudObject.GetComponent<Canvas>();
+    EXPECT_EQ(roots(), (std::vector<Canvas*>{hud, &ui.canvas}));
+    hud->SetSortOrder(-1);
+    EXPECT_EQ(roots(), (std::vector<Canvas*>{&ui.canvas, hud}));
+    hud->SetEnabled(false);
+    EXPECT_EQ(roots(), std::vector<Canvas*>{&ui.canvas});
+    hud->SetEnabled(true);
+    hudObject.SetActive(false);
+    EXPECT_EQ(roots(), std::vector<Canvas*>{&ui.canvas});
+    hudObject.SetActive(true);
+    hudObject.SetParent(&ui.canvasObject);  // a nested canvas is drawn with its root
+    EXPECT_EQ(roots(), std::vector<Canvas*>{&ui.canvas});
+    hudObject.SetParent(nullptr);
+    EXPECT_EQ(roots().size(), 2u);
+    auto& late = UiTestScene::AddWidget(ui.canvasObject, "Late", 0, 0, 10, 10);
+    late.SetParent(nullptr);
+    auto* added = &late.AddComponent<Canvas>();
+    EXPECT_EQ(roots(), (std::vector<Canvas*>{added, &ui.canvas, hud}));
+    ui.world.DestroyImmediate(hudObject);
+    ui.world.DestroyImmediate(late);
+    EXPECT_EQ(roots(), std::vector<Canvas*>{&ui.canvas});
+    auto& other = ui.world.CreateScene("Other", 1);
+    auto& otherObject = other.AddRoot(std::make_unique<GameObject>("OtherCanvas"));
+    auto* third = &otherObject.AddComponent<Canvas>();
+    EXPECT_EQ(roots(), (std::vector<Canvas*>{third, &ui.canvas}));
+    ui.world.RemoveScene(other);
+    EXPECT_EQ(roots(), std::vector<Canvas*>{&ui.canvas});
+}
+
 TEST_F(EventSystemTest, TwoPointersKeepTheirOwnPresses) {
     int clicksA = 0, clicksB = 0;
     AddButton(ui.canvasObject, "A", 0, 0, 100, 100, &clicksA);
