@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "game/Core/Observer/OneListener.h"
 #include "game/Level/Core/ItemModel.h"
@@ -12,11 +14,17 @@ class Transform;
 
 namespace Game::Level::Core {
 
+class ItemView;
+
 // An interactive spot: a position with a radius that the player or staff stand on.
 class ItemController {
 public:
     // `transform` is the spot's position in the level; it must outlive the spot.
     ItemController(Engine::Scene::Transform* transform, float radius, ItemType type);
+    // The spot of a scene view, of the view's type. A place without that view is a scene fault:
+    // throws std::logic_error naming `owner` and `what` ("room Hotel1Room3 has no buy spot").
+    static std::unique_ptr<ItemController> ForView(const ItemView* view, float radius,
+                                                   const std::string& owner, const char* what);
     virtual ~ItemController() = default;
     ItemController(const ItemController&) = delete;
     ItemController& operator=(const ItemController&) = delete;

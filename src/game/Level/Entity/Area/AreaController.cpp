@@ -30,10 +30,8 @@ AreaController::AreaController(AreaView* view, Game::Core::Inject::Context& cont
 
     if (auto* hud = view->HudView()) hud->SetModel(_model.get());
 
-    auto* spotView = view->ItemBuyUpdateView();
-    if (spotView == nullptr) throw std::logic_error("area " + id + " has no buy spot");
-    _itemBuyUpdate = std::make_unique<Core::ItemController>(&spotView->GetTransform(), config.BuyUpdateRadius,
-                                                            spotView->Type());
+    _itemBuyUpdate = Core::ItemController::ForView(view->ItemBuyUpdateView(), config.BuyUpdateRadius,
+                                                   "area " + id, "buy spot");
 }
 
 AreaController::~AreaController() {

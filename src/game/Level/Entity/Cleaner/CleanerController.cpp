@@ -44,10 +44,8 @@ CleanerController::CleanerController(CleanerView* view, Game::Core::Inject::Cont
     _model->IsPurchased = _gameManager->Model.LoadPlaceIsPurchased(id);
     if (auto* hud = view->HudView()) hud->SetModel(_model.get());
 
-    const auto* buyView = view->ItemBuyUpdateView();
-    if (buyView == nullptr) throw std::logic_error("cleaner " + id + " has no buy spot");
-    _itemBuyUpdate = std::make_unique<Core::ItemController>(&buyView->GetTransform(), config.BuyUpdateRadius,
-                                                            buyView->Type());
+    _itemBuyUpdate = Core::ItemController::ForView(view->ItemBuyUpdateView(), config.BuyUpdateRadius,
+                                                   "cleaner " + id, "buy spot");
     UI::GameView* gameView = context.Has<UI::GameView>() ? &context.Get<UI::GameView>() : nullptr;
     CleanerUnitView* unit = _unitView;
     _spot = std::make_unique<Core::StaffSpot>(*_gameManager, gameView, *_model, *_itemBuyUpdate, *view, *unit,

@@ -51,10 +51,8 @@ LoaderController::LoaderController(LoaderView* view, Game::Core::Inject::Context
     _model->IsPurchased = _gameManager->Model.LoadPlaceIsPurchased(id);
     if (auto* hud = view->HudView()) hud->SetModel(_model.get());
 
-    const auto* buyView = view->ItemBuyUpdateView();
-    if (buyView == nullptr) throw std::logic_error("loader " + id + " has no buy spot");
-    _itemBuyUpdate = std::make_unique<Core::ItemController>(&buyView->GetTransform(), config.BuyUpdateRadius,
-                                                            buyView->Type());
+    _itemBuyUpdate = Core::ItemController::ForView(view->ItemBuyUpdateView(), config.BuyUpdateRadius,
+                                                   "loader " + id, "buy spot");
     UI::GameView* gameView = context.Has<UI::GameView>() ? &context.Get<UI::GameView>() : nullptr;
     LoaderUnitView* unit = _unitView;
     _spot = std::make_unique<Core::StaffSpot>(*_gameManager, gameView, *_model, *_itemBuyUpdate, *view, *unit,

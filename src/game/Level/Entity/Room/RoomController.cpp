@@ -9,15 +9,6 @@
 
 namespace Game::Level::Entity::Room {
 
-namespace {
-
-const Core::ItemView& SpotView(const Core::ItemView* view, const std::string& id, const char* what) {
-    if (view == nullptr) throw std::logic_error("room " + id + " has no " + what);
-    return *view;
-}
-
-}  // namespace
-
 RoomController::RoomController(RoomView* view, Game::Core::Inject::Context& context) : _view(view) {
     if (view == nullptr) throw std::invalid_argument("a room needs its view");
     _cameraAngleSign = view->CameraAngleSign();
@@ -49,12 +40,10 @@ RoomController::RoomController(RoomView* view, Game::Core::Inject::Context& cont
                                                               config.RoomItemRadius, itemView->Type(),
                                                               itemView.Get(), roomConfig.Area));
     }
-    const auto& cashView = SpotView(view->ItemCashPileView(), id, "cash pile spot");
-    _itemCashPile = std::make_unique<Core::ItemController>(&cashView.GetTransform(), config.CashPileRadius,
-                                                           cashView.Type());
-    const auto& buyView = SpotView(view->ItemBuyUpdateView(), id, "buy spot");
-    _itemBuyUpdate = std::make_unique<Core::ItemController>(&buyView.GetTransform(), config.BuyUpdateRadius,
-                                                            buyView.Type());
+    _itemCashPile = Core::ItemController::ForView(view->ItemCashPileView(), config.CashPileRadius,
+                                                  "room " + id, "cash pile spot");
+    _itemBuyUpdate = Core::ItemController::ForView(view->ItemBuyUpdateView(), config.BuyUpdateRadius,
+                                                   "room " + id, "buy spot");
 
     SwitchToState(std::make_unique<States::RoomInitializeState>());
 }

@@ -12,15 +12,6 @@
 
 namespace Game::Level::Entity::Toilet {
 
-namespace {
-
-const Core::ItemView& SpotView(const Core::ItemView* view, const std::string& id, const char* what) {
-    if (view == nullptr) throw std::logic_error("toilet block " + id + " has no " + what);
-    return *view;
-}
-
-}  // namespace
-
 ToiletController::ToiletController(ToiletView* view, Game::Core::Inject::Context& context) : _view(view) {
     if (view == nullptr) throw std::invalid_argument("a toilet block needs its view");
     _cameraAngleSign = view->CameraAngleSign();
@@ -60,12 +51,10 @@ ToiletController::ToiletController(ToiletView* view, Game::Core::Inject::Context
         _cabinesMap.emplace_back(cabine.get(), cabine->IsAvailable());
         _cabines.push_back(std::move(cabine));
     }
-    const auto& cashView = SpotView(view->ItemCashPileView(), id, "cash pile spot");
-    _itemCashPile = std::make_unique<Core::ItemController>(&cashView.GetTransform(), config.CashPileRadius,
-                                                           cashView.Type());
-    const auto& buyView = SpotView(view->ItemBuyUpdateView(), id, "buy spot");
-    _itemBuyUpdate = std::make_unique<Core::ItemController>(&buyView.GetTransform(), config.BuyUpdateRadius,
-                                                            buyView.Type());
+    _itemCashPile = Core::ItemController::ForView(view->ItemCashPileView(), config.CashPileRadius,
+                                                  "toilet block " + id, "cash pile spot");
+    _itemBuyUpdate = Core::ItemController::ForView(view->ItemBuyUpdateView(), config.BuyUpdateRadius,
+                                                   "toilet block " + id, "buy spot");
     if (view->Line() == nullptr) throw std::logic_error("toilet block " + id + " has no queue");
     _line = std::make_unique<Reception::LineController>(*view->Line());
 
