@@ -2,7 +2,6 @@
 # Headless frames per second of the release build: five fresh-save runs, each run's figure and the median.
 #   bench/headless-fps.sh [--runs N] [--frames N] [extra bellhop options...]
 set -euo pipefail
-cd "$(dirname "$0")/.."
 runs=5
 frames=7200
 while [ $# -gt 0 ]; do
@@ -12,10 +11,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-bin=build/release/bellhop
-[ -x "$bin" ] || { cmake --preset release >/dev/null && cmake --build --preset release -j "$(nproc)" >/dev/null; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.sh"
 figures=()
 for i in $(seq 1 "$runs"); do
   rm -rf "$work/data"
@@ -24,5 +20,5 @@ for i in $(seq 1 "$runs"); do
   echo "run $i: $fps frames/s"
   figures+=("$fps")
 done
-median=$(printf '%s\n' "${figures[@]}" | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}')
+median=$(printf '%s\n' "${figures[@]}" | median)
 echo "median: $median frames/s over $runs runs of $frames frames"

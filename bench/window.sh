@@ -9,7 +9,6 @@
 # The save with every area bought comes from a long headless autoplay run in a temporary folder;
 # each window run starts from a fresh copy of it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 runs=5
 frames=600
 while [ $# -gt 0 ]; do
@@ -19,16 +18,12 @@ while [ $# -gt 0 ]; do
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-bin=build/release/bellhop
-[ -x "$bin" ] || { cmake --preset release >/dev/null && cmake --build --preset release -j "$(nproc)" >/dev/null; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.sh"
 
 "$bin" --headless --autoplay --quiet --seed 1 --game-seconds 5400 --data-dir "$work/full" >/dev/null 2>&1
 areas=$("$bin" --print-prefs --data-dir "$work/full" | grep -c '^IsPurchasedHotel1Area[0-9]*=1' || true)
 echo "save: $areas areas bought after 90 game-minutes of autoplay (area 1 is open from the start)"
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 field() { grep "\"$1\"" "$2" | tr -d ' ,' | cut -d: -f2; }
 
 frame=() first=() peak=()
