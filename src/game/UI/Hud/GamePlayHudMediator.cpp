@@ -6,6 +6,7 @@
 #include "game/Level/Core/LevelView.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
+#include "game/UI/Hud/HotelsHudMediator.h"
 
 namespace Game::UI::Hud {
 
@@ -46,9 +47,12 @@ void GamePlayHudMediator::HotelsButtonVisibility() {
     _view->HotelsButton().Owner().SetActive(visible);
 }
 
-// The hotels, players, settings and shop screens open from here once they exist; until then their
-// buttons answer nothing.
-void GamePlayHudMediator::OnHotelsButtonClick() {}
+void GamePlayHudMediator::OnHotelsButtonClick() {
+    HotelsHudMediator::Open(*_hudManager);
+}
+
+// The players, settings and shop screens open from here once they exist; until then their buttons
+// answer nothing.
 
 void GamePlayHudMediator::OnPlayersButtonClick() {}
 
