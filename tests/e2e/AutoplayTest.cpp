@@ -45,7 +45,9 @@ TEST(AutoplayTest, FromANewSaveTheBotBuysRoomsAndAToiletBlockAndChecksInGuests) 
         EXPECT_GE(at, 60.0 * static_cast<double>(i + 1));
         EXPECT_LT(at, 60.0 * static_cast<double>(i + 1) + 0.1);
         EXPECT_EQ(timeline[i]["hotel"], 1);
-        if (i > 0) EXPECT_GE(timeline[i]["guests_checked_in"], timeline[i - 1]["guests_checked_in"]);
+        if (i > 0) {
+            EXPECT_GE(timeline[i]["guests_checked_in"], timeline[i - 1]["guests_checked_in"]);
+        }
     }
     int purchases = 0;
     for (const auto& [type, count] : report["purchases"].items()) {
