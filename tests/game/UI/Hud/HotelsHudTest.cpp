@@ -120,8 +120,8 @@ TEST_F(HotelsHudTest, TheElevatorOpensTheListOncePerHotelLoad) {
     ChangeHotel();  // the bought elevator comes with the next load
     auto* elevator = PlayState() ? Module<Modules::EntityModule::EntityModule>().Elevator() : nullptr;
     ASSERT_NE(elevator, nullptr);
-    auto& player = *Manager().Player;
     const auto stepIn = [&] {
+        auto& player = *Manager().Player;  // each load makes its own
         player.Transform()->SetPosition(elevator->ShowHudItem().Transform()->Position());
         player.SwitchToState(std::make_unique<Level::Player::States::PlayerIdleState>());
     };
@@ -133,8 +133,8 @@ TEST_F(HotelsHudTest, TheElevatorOpensTheListOncePerHotelLoad) {
     EXPECT_TRUE(PlayerIn<Level::Player::States::PlayerPauseState>());
 
     // Walked off and back: the spot does not open the list again in this load...
-    player.Transform()->SetPosition({0.0f, 0.0f, 0.0f});
-    player.SwitchToState(std::make_unique<Level::Player::States::PlayerIdleState>());
+    Manager().Player->Transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    Manager().Player->SwitchToState(std::make_unique<Level::Player::States::PlayerIdleState>());
     stepIn();
     EXPECT_TRUE(PlayerIn<Level::Player::States::PlayerIdleState>());
     EXPECT_FALSE(List().IsActive());
