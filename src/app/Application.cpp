@@ -90,6 +90,7 @@ int Application::Run() {
     runtimeOptions.seed = options_.seed;
     // Headless runs are repeatable on a virtual clock; the window plays in real time.
     runtimeOptions.virtualClock = options_.headless;
+    runtimeOptions.now = options_.now;
     // Made before the runtime, so that it outlives the game that holds it in its context.
     Game::Telemetry::RunStats stats;
     Engine::Runtime runtime(runtimeOptions);
