@@ -74,6 +74,7 @@ int Application::Run() {
     runtimeOptions.seed = options_.seed;
     // Headless runs are repeatable on a virtual clock; the window plays in real time.
     runtimeOptions.virtualClock = options_.headless;
+    runtimeOptions.now = options_.now;
     Game::Session::GameSession session(runtimeOptions);
     Engine::Runtime& runtime = session.Runtime();
     std::unique_ptr<Autoplay::AutoplayBot> bot;
