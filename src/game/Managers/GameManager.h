@@ -10,6 +10,7 @@
 #include "game/Core/Observer/OneListener.h"
 #include "game/Domain/GameModel.h"
 #include "game/Domain/ItemType.h"
+#include "game/Domain/Wallet.h"
 
 namespace Game::Level::Core {
 class EntityController;
@@ -88,6 +89,8 @@ public:
 
     // The record that is changed and saved during play.
     Domain::GameModel Model;
+    // Every change of the record's cash and of the places' piles goes through it.
+    Domain::Wallet Wallet{Model};
 
     Level::Player::PlayerController* Player = nullptr;
     Level::Entity::Reception::ReceptionController* Reception = nullptr;

@@ -37,6 +37,7 @@ void GameSession::Step() {
     Core::Inject::Context* context = RootContext();
     if (context && !context->Has<Telemetry::RunStats>()) context->Install(&_stats);
     _runtime.RunFrame();
+    _stats.SampleIfDue();
 }
 
 void GameSession::Report(nlohmann::json& report) {
