@@ -22,6 +22,7 @@ void GamePlayHudMediator::Show() {
     _view->ShopButton().onClick.Add({this, &GamePlayHudMediator::OnShopButtonClick});
     _gameManager->LEVEL_CHANGED.Add({this, &GamePlayHudMediator::UpdateMaxProgress});
     _gameManager->ELEVATOR_PURCHASED.Add({this, &GamePlayHudMediator::HotelsButtonVisibility});
+    _gameManager->ON_HOTELS_HUD_REQUEST.Add({this, &GamePlayHudMediator::OnHotelsButtonClick});
 }
 
 // The view stays bound to the record: it keeps showing the wallet until another screen binds it.
@@ -32,6 +33,7 @@ void GamePlayHudMediator::Hide() {
     _view->ShopButton().onClick.Remove({this, &GamePlayHudMediator::OnShopButtonClick});
     _gameManager->LEVEL_CHANGED.Remove({this, &GamePlayHudMediator::UpdateMaxProgress});
     _gameManager->ELEVATOR_PURCHASED.Remove({this, &GamePlayHudMediator::HotelsButtonVisibility});
+    _gameManager->ON_HOTELS_HUD_REQUEST.Remove({this, &GamePlayHudMediator::OnHotelsButtonClick});
 }
 
 void GamePlayHudMediator::UpdateMaxProgress(int lvl) {

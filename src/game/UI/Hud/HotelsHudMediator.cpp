@@ -12,8 +12,6 @@
 #include "game/Logger/Log.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
-#include "game/States/GameLoadLevelState.h"
-#include "game/States/GameStateManager.h"
 
 namespace Game::UI::Hud {
 
@@ -75,7 +73,7 @@ void HotelsHudMediator::OnSlotClick(int hotelSceneIndex) {
     InternalHide();
     // The hotel being left still saves what it owes (progress in flight, a level's reward) under
     // its own index as it ends; the load that follows saves the chosen hotel as the one to play.
-    _gameStateManager->SwitchToState(std::make_unique<States::GameLoadLevelState>(hotelSceneIndex));
+    _travel->Travel(hotelSceneIndex);
 }
 
 void HotelsHudMediator::OnCloseButtonClick() {

@@ -6,8 +6,8 @@
 #include "game/Config/GameConfig.h"
 #include "game/Core/Inject/Inject.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/HotelTravel.h"
 #include "game/Managers/HudManager.h"
-#include "game/States/GameStateManager.h"
 #include "game/UI/Core/Mediator.h"
 #include "game/UI/Hud/HotelSlotView.h"
 #include "game/UI/Hud/HotelsHudView.h"
@@ -39,11 +39,11 @@ private:
 
     Config::GameConfig* _config = nullptr;
     Managers::GameManager* _gameManager = nullptr;
-    States::GameStateManager* _gameStateManager = nullptr;
+    Managers::HotelTravel* _travel = nullptr;
     Managers::HudManager* _hudManager = nullptr;
     Engine::Scene::SceneManager* _scenes = nullptr;  // the build's scene count
     BELLHOP_INJECT(Core::Mediator<HotelsHudView>, &HotelsHudMediator::_config, &HotelsHudMediator::_gameManager,
-                   &HotelsHudMediator::_gameStateManager, &HotelsHudMediator::_hudManager,
+                   &HotelsHudMediator::_travel, &HotelsHudMediator::_hudManager,
                    &HotelsHudMediator::_scenes)
 
     std::vector<HotelSlotView*> _slots;

@@ -261,8 +261,8 @@ public:
         auto& view = object->AddComponent<Level::Entity::Elevator::ElevatorView>();
         view._config = config;
         view._hudView = &Sign(*object);
-        view._itemBuyUpdateView = &Spot(*object, "Buy", Level::Core::ItemType::BuyUpdate, {0, 0, 2});
-        view._showHudItemView = &Spot(*object, "Inside", Level::Core::ItemType::ShowHud);
+        view._itemBuyUpdateView = &Spot(*object, "Buy", Domain::ItemType::BuyUpdate, {0, 0, 2});
+        view._showHudItemView = &Spot(*object, "Inside", Domain::ItemType::ShowHud);
         view._meshesHolder = &object->AddChild(std::make_unique<GameObject>("Meshes"));
         auto& left = object->AddChild(std::make_unique<GameObject>("Left"));
         left.GetTransform().SetLocalPosition({-0.4f, 1.0f, 0.3f});

@@ -4,7 +4,7 @@
 
 namespace Game::Level::Entity::Elevator {
 
-ElevatorModel::ElevatorModel(std::string id, int lvl, Core::EntityType type,
+ElevatorModel::ElevatorModel(std::string id, int lvl, Domain::EntityType type,
                              const Config::ElevatorConfig& config, int nextHotel, int maxLevel)
     : EntityModel(std::move(id), lvl, type), NextHotel(nextHotel) {
     TargetPurchaseValue = maxLevel;

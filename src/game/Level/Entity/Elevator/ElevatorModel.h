@@ -11,7 +11,7 @@ namespace Game::Level::Entity::Elevator {
 // is that last level.
 class ElevatorModel final : public Core::EntityModel {
 public:
-    ElevatorModel(std::string id, int lvl, Core::EntityType type, const Config::ElevatorConfig& config,
+    ElevatorModel(std::string id, int lvl, Domain::EntityType type, const Config::ElevatorConfig& config,
                   int nextHotel, int maxLevel);
 
     int GetLvlLength() const override { return 0; }
