@@ -29,7 +29,6 @@ constexpr float kProgressStep = 0.1f;
 constexpr float kStuckSeconds = 0.75f;
 constexpr float kSidestepSeconds = 0.3f;
 constexpr float kSqueezeSeconds = 1.5f;
-constexpr float kBlockingGap = 1.0f;
 
 float Horizontal(const glm::vec3& a, const glm::vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -379,8 +378,9 @@ bool NavAgent::StepAsideFromNeighbour() {
     for (int i = 0; i < agent->nneis && !blocked; ++i) {
         const dtCrowdAgent* other = crowd->getAgent(agent->neis[i].idx);
         const glm::vec2 toOther(other->npos[0] - position.x, other->npos[2] - position.z);
-        blocked = glm::dot(toOther, forward) > 0.0f &&
-                  glm::length(toOther) <= agent->params.radius + other->params.radius + kBlockingGap;
+        // Any neighbour ahead within the avoidance range: avoidance may hold two agents that far apart.
+        blocked =
+            glm::dot(toOther, forward) > 0.0f && glm::length(toOther) <= agent->params.collisionQueryRange;
     }
     if (!blocked) return false;
     // To the right of the way ahead.

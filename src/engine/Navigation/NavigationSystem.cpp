@@ -153,7 +153,8 @@ bool NavigationSystem::Rebake() {
     dtObstacleAvoidanceParams avoid;
     std::memcpy(&avoid, crowd_->getObstacleAvoidanceParams(0), sizeof(avoid));
     avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 6;
+    // Odd: the library leaves a sample of an even division unset.
+    avoid.adaptiveDivs = 5;
     avoid.adaptiveRings = 2;
     avoid.adaptiveDepth = 2;
     crowd_->setObstacleAvoidanceParams(0, &avoid);

@@ -131,7 +131,11 @@ TEST_F(NavAgentTest, TwoAgentsHeadOnInANarrowCorridorBothArrive) {
             return eastDone && westDone;
         },
         12 * kFps);
-    EXPECT_GT(frames, 0) << "east arrived " << eastDone << ", west arrived " << westDone;
+    EXPECT_GT(frames, 0) << "east arrived " << eastDone << ", west arrived " << westDone << " at "
+                         << east.Owner().GetTransform().Position().x << ","
+                         << east.Owner().GetTransform().Position().z << " and "
+                         << west.Owner().GetTransform().Position().x << ","
+                         << west.Owner().GetTransform().Position().z;
     EXPECT_LE(glm::length(east.Owner().GetTransform().Position() - glm::vec3(6, 0, 0)), 0.05f);
     EXPECT_LE(glm::length(west.Owner().GetTransform().Position() - glm::vec3(-6, 0, 0)), 0.05f);
     // They passed each other rather than through each other.
