@@ -86,6 +86,8 @@ public:
     void FirePlayerTryDropInventory(Level::Entity::Toilet::ItemToiletController* cabine);
     void FirePlayersHudOpen(bool isOpen);
     void FireTryShowInterstitial();
+    // A room's upgrade is paid: its look is chosen next, on the screen the play state opens.
+    void FireRoomUpgraded(Level::Entity::Room::RoomController* room);
 
     // The record that is changed and saved during play.
     Domain::GameModel Model;
@@ -115,6 +117,7 @@ public:
     Core::Observer::OneListener<Level::Entity::Toilet::ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
     Core::Observer::OneListener<bool> ON_PLAYERS_HUD_OPEN;
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
+    Core::Observer::OneListener<Level::Entity::Room::RoomController*> ON_ROOM_UPGRADED;
 
 private:
     glm::vec3 PlayerPosition() const;

@@ -24,6 +24,7 @@
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
+#include "game/UI/Hud/RoomUpgradeHudMediator.h"
 
 namespace Game::States {
 
@@ -66,6 +67,7 @@ void GamePlayState::Initialize() {
     // The areas have shown or hidden their floors and walls by now.
     _runtime->GetNavigation().RequestRebake();
     _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
+    _gameManager->ON_ROOM_UPGRADED.Add({this, &GamePlayState::OnRoomUpgraded});
     _hudManager->ShowAdditional<UI::Hud::GamePlayHudMediator>();
     auto& joystick = Required<Controls::Joystick>(_gameView->_joystick, "joystick");
     joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
@@ -136,6 +138,10 @@ void GamePlayState::OnAreaPurchased(Level::Entity::Area::AreaController*) {
     _runtime->GetNavigation().RequestRebake();
 }
 
+void GamePlayState::OnRoomUpgraded(Level::Entity::Room::RoomController* room) {
+    _hudManager->ShowAdditional<UI::Hud::RoomUpgradeHudMediator>(room);
+}
+
 void GamePlayState::DisposeLevelModules() {
     for (auto& module : _levelModules) module->Dispose();
     _levelModules.clear();
@@ -147,7 +153,10 @@ void GamePlayState::Dispose() {
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
                            : nullptr)
         camera->SetEnabled(false);
-    if (_gameManager) _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
+    if (_gameManager) {
+        _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
+        _gameManager->ON_ROOM_UPGRADED.Remove({this, &GamePlayState::OnRoomUpgraded});
+    }
     // The player may be standing on a spot of a room or the reception: its stay ends while the spot
     // still exists.
     if (_player) _player->Dispose();
