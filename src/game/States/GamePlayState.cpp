@@ -8,6 +8,7 @@
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Player/States/PlayerIdleState.h"
 #include "game/Logger/Log.h"
+#include "game/Managers/HotelTravel.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
@@ -22,6 +23,8 @@
 #include "game/Modules/UtilityModule/UtilityModule.h"
 #include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
+#include "game/States/GameLoadLevelState.h"
+#include "game/States/GameStateManager.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
 #include "game/UI/Hud/RoomUpgradeHudMediator.h"
@@ -68,6 +71,8 @@ void GamePlayState::Initialize() {
     _runtime->GetNavigation().RequestRebake();
     _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
     _gameManager->ON_ROOM_UPGRADED.Add({this, &GamePlayState::OnRoomUpgraded});
+    if (_context->Has<Managers::HotelTravel>())
+        _context->Get<Managers::HotelTravel>().ON_TRAVEL.Add({this, &GamePlayState::OnTravel});
     _hudManager->ShowAdditional<UI::Hud::GamePlayHudMediator>();
     auto& joystick = Required<Controls::Joystick>(_gameView->_joystick, "joystick");
     joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
@@ -142,6 +147,11 @@ void GamePlayState::OnRoomUpgraded(Level::Entity::Room::RoomController* room) {
     _hudManager->ShowAdditional<UI::Hud::RoomUpgradeHudMediator>(room);
 }
 
+void GamePlayState::OnTravel(int hotelSceneIndex) {
+    // Ends this state; the hotel being left saves what it owes under its own index first.
+    _context->Get<GameStateManager>().SwitchToState(std::make_unique<GameLoadLevelState>(hotelSceneIndex));
+}
+
 void GamePlayState::DisposeLevelModules() {
     for (auto& module : _levelModules) module->Dispose();
     _levelModules.clear();
@@ -157,6 +167,8 @@ void GamePlayState::Dispose() {
         _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
         _gameManager->ON_ROOM_UPGRADED.Remove({this, &GamePlayState::OnRoomUpgraded});
     }
+    if (_context && _context->Has<Managers::HotelTravel>())
+        _context->Get<Managers::HotelTravel>().ON_TRAVEL.Remove({this, &GamePlayState::OnTravel});
     // The player may be standing on a spot of a room or the reception: its stay ends while the spot
     // still exists.
     if (_player) _player->Dispose();

@@ -51,6 +51,8 @@ private:
     void OnAreaPurchased(Level::Entity::Area::AreaController* area);
     // The paid room's looks are offered on their screen.
     void OnRoomUpgraded(Level::Entity::Room::RoomController* room);
+    // The hotels list chose a hotel: this one ends and that one loads.
+    void OnTravel(int hotelSceneIndex);
     void InitPlayer();
     void InitLevelModules();
     // Lets the run's statistics, when the run keeps any, listen to this hotel.
