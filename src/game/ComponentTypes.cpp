@@ -60,6 +60,10 @@
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/Modules/ToiletModule/ToiletModuleView.h"
 #include "game/UI/GameView.h"
+#include "game/UI/Hud/PlayersHud/AttributeSlotView.h"
+#include "game/UI/Hud/PlayersHud/PlayerSlotView.h"
+#include "game/UI/Hud/PlayersHud/PlayersHudView.h"
+#include "game/UI/Hud/PlayersHud/RawCameraView.h"
 #include "game/UI/Hud/RoomSlotView.h"
 #include "game/UI/Hud/RoomUpgradeHudView.h"
 #include "game/UI/PelkScaleAnim.h"
@@ -147,6 +151,10 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     UI::ScrollView::Register(registry);
     UI::PelkScaleAnim::Register(registry);
     UI::Hud::RoomSlotView::Register(registry);
+    UI::Hud::PlayersHud::AttributeSlotView::Register(registry);
+    UI::Hud::PlayersHud::PlayerSlotView::Register(registry);
+    UI::Hud::PlayersHud::PlayersHudView::Register(registry);
+    UI::Hud::PlayersHud::RawCameraView::Register(registry);
     UI::Hud::RoomUpgradeHudView::Register(registry);
     Level::Core::LevelView::Register(registry);
     Camera::CameraController::Register(registry);

@@ -4,6 +4,8 @@
 #include "engine/Scene/GameObject.h"
 #include "game/Core/Inject/Injector.h"
 #include "game/Managers/HudManager.h"
+#include "game/Managers/LoginManager.h"
+#include "game/Managers/ResourcesManager.h"
 #include "game/States/GameInitializeState.h"
 #include "game/States/GameStateManager.h"
 
@@ -33,6 +35,8 @@ void GameStartBehaviour::StartUp() {
     context->InstallOwned(std::make_unique<Core::Inject::Injector>(*context));
     context->InstallOwned(std::make_unique<States::GameStateManager>());
     context->InstallOwned(std::make_unique<Managers::HudManager>());
+    context->InstallOwned(std::make_unique<Managers::ResourcesManager>());
+    context->InstallOwned(std::make_unique<Managers::LoginManager>());
     for (const auto& component : Owner().Components()) context->Install(component.get());
     context->Install(_timer.get());
     // The engine's services (store, scenes, random, device) reach the game through the context too.

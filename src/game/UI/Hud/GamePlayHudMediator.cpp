@@ -6,6 +6,7 @@
 #include "game/Level/Core/LevelView.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
+#include "game/UI/Hud/PlayersHud/PlayersHudMediator.h"
 
 namespace Game::UI::Hud {
 
@@ -46,11 +47,13 @@ void GamePlayHudMediator::HotelsButtonVisibility() {
     _view->HotelsButton().Owner().SetActive(visible);
 }
 
-// The hotels, players, settings and shop screens open from here once they exist; until then their
+// The hotels, settings and shop screens open from here once they exist; until then their
 // buttons answer nothing.
 void GamePlayHudMediator::OnHotelsButtonClick() {}
 
-void GamePlayHudMediator::OnPlayersButtonClick() {}
+void GamePlayHudMediator::OnPlayersButtonClick() {
+    _hudManager->ShowAdditional<PlayersHud::PlayersHudMediator>();
+}
 
 void GamePlayHudMediator::OnSettingsButtonClick() {}
 
