@@ -8,6 +8,7 @@
 #include "game/UI/Hud/GamePlayHudMediator.h"
 #include "game/UI/Hud/GamePlayHudView.h"
 #include "game/UI/Hud/LevelUpHudView.h"
+#include "game/UI/Hud/PlayersHud/PlayersHudMediator.h"
 
 namespace Game::UI::Hud {
 namespace {
@@ -102,7 +103,9 @@ TEST_F(GamePlayHudTest, MenuButtonsTakeTouchesAndTheRestOfTheScreenSteers) {
         auto& button = Object(std::string("Game/Canvas/GamePlayHud/MenuButtons/") + name);
         const auto rect = button.GetComponent<Engine::UI::RectTransform>()->DrawnRect();
         EXPECT_EQ(input.Raycast(Canvas().CanvasToScreen(rect.Center())), &button) << name;
-        EXPECT_TRUE(button.GetComponent<Engine::UI::Button>()->Click()) << name;  // nothing opens yet
+        EXPECT_TRUE(button.GetComponent<Engine::UI::Button>()->Click()) << name;
+        // The players button opens the gallery over everything; closed again for the next button.
+        Huds().HideAdditional<PlayersHud::PlayersHudMediator>();
     }
     // The bar's pills and the notices lie over the stick's area without stealing its touches.
     EXPECT_EQ(input.Raycast(Canvas().CanvasToScreen(Canvas().Size() * 0.5f)),
