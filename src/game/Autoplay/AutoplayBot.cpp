@@ -79,7 +79,7 @@ void AutoplayBot::Step() {
     if (!PlayObjects::Find(_runtime, play)) {
         _finger.Release(input);
         _goal = Goal{};
-    } else if (!HandlePanels(play, input)) {
+    } else if (!HandlePanels(play, input) && !_gallery.Step(_runtime, play, input, _finger, _time)) {
         Think(play);
         Drive(play, input);
     }

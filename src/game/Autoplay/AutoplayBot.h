@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "game/Autoplay/GalleryVisit.h"
 #include "game/Autoplay/Goal.h"
 #include "game/Autoplay/PlayObjects.h"
 #include "game/Autoplay/ScreenButtons.h"
@@ -108,6 +109,7 @@ private:
     std::vector<WaitSpan> _waits;
 
     StickFinger _finger;
+    GalleryVisit _gallery;
     std::uint64_t _expectedPresses = 0;
     double _quietUntil = -1.0;
 };

@@ -112,6 +112,7 @@ TEST_F(PlayersHudTest, SlotsInTheMapsOrderAndPreviewingOrClosingNeverChangesTheS
     Preview(gallery, 2);
     EXPECT_EQ(Player().Model().Index, Config::PlayerConfig::PlayerIndex::Player2);
     EXPECT_EQ(Player().View().BodyMesh(), "PlayerBody2");
+    EXPECT_NE(Object("Game/Player/Body").Find("Hood"), nullptr);  // the hoodie of that look
     EXPECT_TRUE(Gallery().IsMessageShown());
     EXPECT_EQ(Gallery().MessageText(), "WATCH ADS <color=#00A8FFFF>5</color> TIMES\n<color=#00FF00FF>4</color> LEFT");
     EXPECT_FALSE(SelectShown());
@@ -139,6 +140,8 @@ TEST_F(PlayersHudTest, SlotsInTheMapsOrderAndPreviewingOrClosingNeverChangesTheS
     EXPECT_FLOAT_EQ(Player().Model().WalkSpeed(), 4.5f);
     EXPECT_EQ(Player().Model().Capacity(), 4);
     EXPECT_EQ(Player().View().BodyMesh(), "PlayerBody1");
+    EXPECT_NE(Object("Game/Player/Body").Find("Bun"), nullptr);
+    EXPECT_EQ(Object("Game/Player/Body").Find("Hood"), nullptr);
     EXPECT_NEAR(glm::distance(Player().Transform()->Position(), before), 0.0f, 0.01f);
     EXPECT_NE(dynamic_cast<Level::Player::States::PlayerIdleState*>(Player().CurrentState()), nullptr);
     EXPECT_FALSE(View().UILight->ActiveSelf());
