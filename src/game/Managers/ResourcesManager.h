@@ -13,11 +13,6 @@
 namespace Engine {
 class Runtime;
 }
-namespace Game::UI::Hud::PlayersHud {
-class AttributeSlotView;
-class PlayerSlotView;
-class RawCameraView;
-}  // namespace Game::UI::Hud::PlayersHud
 
 namespace Game::Managers {
 
@@ -29,11 +24,11 @@ public:
     static constexpr std::string_view _attributeSlotPath = "Prefabs/AttributeSlot";
     static constexpr std::string_view _rawCameraPrefabPath = "Prefabs/RawCameraPrefab";
 
-    // Each throws Engine::Scene::SceneLoadError naming the file when it cannot be read or its top
-    // object lacks the view.
-    UI::Hud::PlayersHud::PlayerSlotView& LoadPlayerSlot();
-    UI::Hud::PlayersHud::AttributeSlotView& LoadAttributeSlot();
-    UI::Hud::PlayersHud::RawCameraView& LoadRawCameraPrefab();
+    // Each answers the template's top object; throws Engine::Scene::SceneLoadError naming the file
+    // when it cannot be read.
+    const Engine::Scene::GameObject& LoadPlayerSlot() { return Load(_playerSlotPath); }
+    const Engine::Scene::GameObject& LoadAttributeSlot() { return Load(_attributeSlotPath); }
+    const Engine::Scene::GameObject& LoadRawCameraPrefab() { return Load(_rawCameraPrefabPath); }
     // Forgets a loaded template; the next load reads its file again.
     void ReleaseAsset(const Engine::Scene::GameObject& asset);
     bool IsLoaded(std::string_view path) const { return _assets.find(path) != _assets.end(); }
@@ -41,8 +36,7 @@ public:
     void Dispose() override {}
 
 private:
-    template <class T>
-    T& Load(std::string_view path, std::string_view viewName);
+    const Engine::Scene::GameObject& Load(std::string_view path);
 
     Engine::Runtime* _runtime = nullptr;
     BELLHOP_INJECT(Core::Inject::Injectable, &ResourcesManager::_runtime)

@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneLoadError.h"
 #include "engine/Scene/World.h"
 #include "engine/UI/AspectRatioFitter.h"
 #include "game/Camera/CameraController.h"
@@ -31,6 +32,16 @@ Engine::Scene::GameObject* FindLight(Engine::Scene::GameObject& object) {
     for (const auto& child : object.Children())
         if (auto* found = FindLight(*child)) return found;
     return nullptr;
+}
+
+// The view on a loaded template's top object; a template without it cannot be used.
+template <class T>
+T& ViewOf(const Engine::Scene::GameObject& asset, std::string_view path, const char* viewName) {
+    T* view = asset.GetComponent<T>();
+    if (!view)
+        throw Engine::Scene::SceneLoadError(std::string(path) + ".json", asset.Name(), "",
+                                            std::string("the template has no ") + viewName);
+    return *view;
 }
 
 }  // namespace
@@ -67,7 +78,8 @@ void PlayersHudMediator::Show() {
 
 void PlayersHudMediator::SetViewFromCamera() {
     Engine::Scene::World& world = *_view->Owner().GetWorld();
-    RawCameraView& rig = _resourcesManager->LoadRawCameraPrefab();
+    RawCameraView& rig = ViewOf<RawCameraView>(_resourcesManager->LoadRawCameraPrefab(),
+                                               Managers::ResourcesManager::_rawCameraPrefabPath, "RawCameraView");
     Engine::Scene::GameObject& object = world.Instantiate(rig.Owner(), *_view->Owner().GetScene());
     object.GetTransform().SetPosition({0.0f, _rawCameraHeight, 0.0f});
     object.SetActive(true);
@@ -89,8 +101,11 @@ void PlayersHudMediator::SetViewFromCamera() {
 
 void PlayersHudMediator::InstantiateSlots() {
     Engine::Scene::World& world = *_view->Owner().GetWorld();
-    PlayerSlotView& slotTemplate = _resourcesManager->LoadPlayerSlot();
-    AttributeSlotView& attributeTemplate = _resourcesManager->LoadAttributeSlot();
+    PlayerSlotView& slotTemplate = ViewOf<PlayerSlotView>(
+        _resourcesManager->LoadPlayerSlot(), Managers::ResourcesManager::_playerSlotPath, "PlayerSlotView");
+    AttributeSlotView& attributeTemplate =
+        ViewOf<AttributeSlotView>(_resourcesManager->LoadAttributeSlot(),
+                                  Managers::ResourcesManager::_attributeSlotPath, "AttributeSlotView");
     auto& player = *_gameManager->Player;
     Engine::UI::RectTransform* content = _view->PlayersScroll().Content();
     if (!content) throw std::logic_error("the players list of " + _view->Owner().Path() + " has no content");

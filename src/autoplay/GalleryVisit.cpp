@@ -1,4 +1,4 @@
-#include "game/Autoplay/GalleryVisit.h"
+#include "autoplay/GalleryVisit.h"
 
 #include <cstdio>
 
@@ -6,9 +6,9 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem.h"
-#include "game/Autoplay/PlayObjects.h"
-#include "game/Autoplay/ScreenButtons.h"
-#include "game/Autoplay/StickFinger.h"
+#include "game/Session/PlayObjects.h"
+#include "autoplay/ScreenButtons.h"
+#include "autoplay/StickFinger.h"
 #include "game/Config/GameConfig.h"
 #include "game/Core/Inject/Context.h"
 #include "game/Level/Player/PlayerController.h"
@@ -20,10 +20,10 @@
 #include "game/UI/Hud/PlayersHud/PlayerSlotView.h"
 #include "game/UI/Hud/PlayersHud/PlayersHudView.h"
 
-namespace Game::Autoplay {
+namespace Autoplay {
 namespace {
 
-using UI::Hud::PlayersHud::PlayersHudView;
+using Game::UI::Hud::PlayersHud::PlayersHudView;
 
 // How often the bot asks itself whether a better character is free, and how long it reads each
 // step of the gallery.
@@ -35,7 +35,7 @@ constexpr double kGiveUpFor = 60.0;
 constexpr double kStepTimeout = 6.0;
 
 template <class T>
-T* FindHud(const UI::GameView& gameView) {
+T* FindHud(const Game::UI::GameView& gameView) {
     for (auto* hud : gameView.AllHuds())
         if (auto* typed = dynamic_cast<T*>(hud)) return typed;
     return nullptr;
@@ -50,19 +50,19 @@ bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::Game
 void Note(double time, const char* what, int character) {
     char line[160];
     std::snprintf(line, sizeof line, "autoplay %.2f s: players gallery: %s %d", time, what, character);
-    Logger::Log::Info(line);
+    Game::Logger::Log::Info(line);
 }
 
 }  // namespace
 
-int GalleryVisit::WantedCharacter(Engine::Runtime& runtime, const PlayObjects& play) {
-    Core::Inject::Context* context = PlayObjects::RootContext(runtime);
-    if (!context || !context->Has<Config::GameConfig>()) return -1;
-    const auto& config = context->Get<Config::GameConfig>();
+int GalleryVisit::WantedCharacter(Engine::Runtime& runtime, const Game::Session::PlayObjects& play) {
+    Game::Core::Inject::Context* context = Game::Session::PlayObjects::RootContext(runtime);
+    if (!context || !context->Has<Game::Config::GameConfig>()) return -1;
+    const auto& config = context->Get<Game::Config::GameConfig>();
     int best = -1;
     for (const auto& [index, player] : config.PlayersMap) {
         if (!player.UnlockConditionConfig) continue;
-        const Level::Player::UnlockConditionModel unlock(index, *player.UnlockConditionConfig, config, *play.manager);
+        const Game::Level::Player::UnlockConditionModel unlock(index, *player.UnlockConditionConfig, config, *play.manager);
         if (unlock.IsUnlocked()) best = index;
     }
     return best >= 0 && best != play.manager->Model.Player ? best : -1;
@@ -86,7 +86,7 @@ void GalleryVisit::GiveUp(double time, bool galleryOpen) {
     _nextStep = galleryOpen ? time + kRead : time + kGiveUpFor;
 }
 
-bool GalleryVisit::Step(Engine::Runtime& runtime, const PlayObjects& play, Engine::UI::EventSystem& input,
+bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input,
                         StickFinger& finger, double time) {
     PlayersHudView* gallery = FindHud<PlayersHudView>(*play.gameView);
     if (!gallery) return false;
@@ -94,7 +94,7 @@ bool GalleryVisit::Step(Engine::Runtime& runtime, const PlayObjects& play, Engin
         if (time < _nextStep) return false;
         _nextStep = time + kCheckEvery;
         _wanted = WantedCharacter(runtime, play);
-        auto* bar = FindHud<UI::Hud::GamePlayHudView>(*play.gameView);
+        auto* bar = FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
         if (_wanted < 0 || !bar || !bar->_playersButton) return false;
         finger.Release(input);
         if (!Tap(input, finger, bar->_playersButton->Owner())) return false;
@@ -120,7 +120,7 @@ bool GalleryVisit::Step(Engine::Runtime& runtime, const PlayObjects& play, Engin
             if (!gallery->IsActive()) return true;
             Engine::Scene::GameObject* slot = nullptr;
             for (const auto& child : gallery->PlayersScroll().Content()->Owner().Children()) {
-                auto* view = child->GetComponent<UI::Hud::PlayersHud::PlayerSlotView>();
+                auto* view = child->GetComponent<Game::UI::Hud::PlayersHud::PlayerSlotView>();
                 if (view && view->Model() && static_cast<int>(view->Model()->Index) == _wanted) slot = child.get();
             }
             if (!slot) {
@@ -164,4 +164,4 @@ bool GalleryVisit::Step(Engine::Runtime& runtime, const PlayObjects& play, Engin
     return true;
 }
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

@@ -9,14 +9,13 @@ class GameObject;
 namespace Engine::UI {
 class EventSystem;
 }
-namespace Game::UI::Hud::PlayersHud {
-class PlayersHudView;
+namespace Game::Session {
+struct PlayObjects;
 }
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 class StickFinger;
-struct PlayObjects;
 
 // The bot's trips to the players gallery: once a character with more to offer than the saved one
 // is unlocked (the highest unlocked one), it opens the gallery with the players button, scrolls the
@@ -25,11 +24,11 @@ struct PlayObjects;
 class GalleryVisit {
 public:
     // Answers whether the gallery holds up play this frame.
-    bool Step(Engine::Runtime& runtime, const PlayObjects& play, Engine::UI::EventSystem& input,
+    bool Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input,
               StickFinger& finger, double time);
 
     // The character the bot would rather play, or -1 when the saved one is the best unlocked one.
-    static int WantedCharacter(Engine::Runtime& runtime, const PlayObjects& play);
+    static int WantedCharacter(Engine::Runtime& runtime, const Game::Session::PlayObjects& play);
 
 private:
     enum class Phase { Closed, Opening, Previewing, Closing };
@@ -46,4 +45,4 @@ private:
     bool _gaveUp = false;
 };
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay
