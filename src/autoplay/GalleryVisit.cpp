@@ -2,19 +2,19 @@
 
 #include <cstdio>
 
+#include "autoplay/ScreenButtons.h"
+#include "autoplay/StickFinger.h"
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem.h"
-#include "game/Session/PlayObjects.h"
-#include "autoplay/ScreenButtons.h"
-#include "autoplay/StickFinger.h"
 #include "game/Config/GameConfig.h"
 #include "game/Core/Inject/Context.h"
 #include "game/Level/Player/PlayerController.h"
 #include "game/Level/Player/UnlockConditionModel.h"
 #include "game/Logger/Log.h"
 #include "game/Managers/GameManager.h"
+#include "game/Session/PlayObjects.h"
 #include "game/UI/GameView.h"
 #include "game/UI/Hud/GamePlayHudView.h"
 #include "game/UI/Hud/PlayersHud/PlayerSlotView.h"
@@ -62,13 +62,15 @@ int GalleryVisit::WantedCharacter(Engine::Runtime& runtime, const Game::Session:
     int best = -1;
     for (const auto& [index, player] : config.PlayersMap) {
         if (!player.UnlockConditionConfig) continue;
-        const Game::Level::Player::UnlockConditionModel unlock(index, *player.UnlockConditionConfig, config, *play.manager);
+        const Game::Level::Player::UnlockConditionModel unlock(index, *player.UnlockConditionConfig, config,
+                                                               *play.manager);
         if (unlock.IsUnlocked()) best = index;
     }
     return best >= 0 && best != play.manager->Model.Player ? best : -1;
 }
 
-bool GalleryVisit::Tap(Engine::UI::EventSystem& input, StickFinger& finger, const Engine::Scene::GameObject& widget) {
+bool GalleryVisit::Tap(Engine::UI::EventSystem& input, StickFinger& finger,
+                       const Engine::Scene::GameObject& widget) {
     input.LayoutCanvases();
     glm::vec2 point;
     if (!widget.ActiveInHierarchy() || !ScreenButtons::ScreenCenter(widget, point) ||
@@ -86,8 +88,8 @@ void GalleryVisit::GiveUp(double time, bool galleryOpen) {
     _nextStep = galleryOpen ? time + kRead : time + kGiveUpFor;
 }
 
-bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input,
-                        StickFinger& finger, double time) {
+bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play,
+                        Engine::UI::EventSystem& input, StickFinger& finger, double time) {
     PlayersHudView* gallery = FindHud<PlayersHudView>(*play.gameView);
     if (!gallery) return false;
     if (_phase == Phase::Closed) {
@@ -121,7 +123,8 @@ bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjec
             Engine::Scene::GameObject* slot = nullptr;
             for (const auto& child : gallery->PlayersScroll().Content()->Owner().Children()) {
                 auto* view = child->GetComponent<Game::UI::Hud::PlayersHud::PlayerSlotView>();
-                if (view && view->Model() && static_cast<int>(view->Model()->Index) == _wanted) slot = child.get();
+                if (view && view->Model() && static_cast<int>(view->Model()->Index) == _wanted)
+                    slot = child.get();
             }
             if (!slot) {
                 GiveUp(time, true);

@@ -24,8 +24,8 @@ class StickFinger;
 class GalleryVisit {
 public:
     // Answers whether the gallery holds up play this frame.
-    bool Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input,
-              StickFinger& finger, double time);
+    bool Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play,
+              Engine::UI::EventSystem& input, StickFinger& finger, double time);
 
     // The character the bot would rather play, or -1 when the saved one is the best unlocked one.
     static int WantedCharacter(Engine::Runtime& runtime, const Game::Session::PlayObjects& play);
@@ -34,7 +34,8 @@ private:
     enum class Phase { Closed, Opening, Previewing, Closing };
 
     // Taps the middle of a widget when it is what the finger would touch there.
-    static bool Tap(Engine::UI::EventSystem& input, StickFinger& finger, const Engine::Scene::GameObject& widget);
+    static bool Tap(Engine::UI::EventSystem& input, StickFinger& finger,
+                    const Engine::Scene::GameObject& widget);
     // Closes the gallery if it is open and leaves it alone for a while.
     void GiveUp(double time, bool galleryOpen);
 

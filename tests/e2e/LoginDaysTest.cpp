@@ -13,7 +13,8 @@ TEST(LoginDaysTest, ThreeStartsOnConsecutiveDaysUnlockTheThreeDayCharacterAndThe
     TempDir dir("login");
     const std::string data = (dir.Path() / "data").string();
     for (const char* now : {"2027-01-05T09:00", "2027-01-06T09:30", "2027-01-07T10:00"}) {
-        const auto run = RunGame({"--headless", "--frames", "60", "--data-dir", data, "--now", now}, dir.Path());
+        const auto run =
+            RunGame({"--headless", "--frames", "60", "--data-dir", data, "--now", now}, dir.Path());
         ASSERT_EQ(run.status, 0) << now << ": " << run.output;
     }
     const auto prefs = RunGame({"--data-dir", data, "--print-prefs"}, dir.Path());
@@ -33,8 +34,9 @@ TEST(LoginDaysTest, ThreeStartsOnConsecutiveDaysUnlockTheThreeDayCharacterAndThe
 TEST(LoginDaysTest, ANowThatIsNoDateIsRefusedBeforeAnythingIsTouched) {
     TempDir dir("badnow");
     const auto data = dir.Path() / "data";
-    const auto run = RunGame({"--headless", "--frames", "5", "--data-dir", data.string(), "--now", "2027-02-30T09:00"},
-                             dir.Path());
+    const auto run =
+        RunGame({"--headless", "--frames", "5", "--data-dir", data.string(), "--now", "2027-02-30T09:00"},
+                dir.Path());
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("--now"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(data / "bellhop.sqlite"));

@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 class LoginManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("bellhop-login-" + std::to_string(std::random_device{}()));
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("bellhop-login-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder_);
         store_.Open(folder_ / "store.sqlite");
     }
@@ -59,12 +60,9 @@ TEST_F(LoginManagerTest, CountsTwentyFourHourPeriodsSinceTheLastCountedLogin) {
         int days;
         bool referenceMoves;
     } steps[] = {
-        {"the same day", 10h, 1, false},
-        {"just under a day", 23h + 59min, 1, false},
-        {"30 hours later", 30h, 2, true},
-        {"10 hours after that", 10h, 2, false},
-        {"a day and a bit", 24h, 3, true},
-        {"two days later", 48h, 1, true},
+        {"the same day", 10h, 1, false},    {"just under a day", 23h + 59min, 1, false},
+        {"30 hours later", 30h, 2, true},   {"10 hours after that", 10h, 2, false},
+        {"a day and a bit", 24h, 3, true},  {"two days later", 48h, 1, true},
         {"a week later", 24h * 7, 1, true},
     };
     Launch(kFirst);
@@ -96,9 +94,9 @@ TEST_F(LoginManagerTest, AReferenceInTheFutureMovesToNowAndKeepsTheCount) {
 }
 
 TEST_F(LoginManagerTest, AMissingEmptyOrUnreadableDateStartsFromNowAndKeepsTheCount) {
-    for (const std::optional<std::string>& stored : {std::optional<std::string>(), std::optional<std::string>(""),
-                                                    std::optional<std::string>("Tuesday"),
-                                                    std::optional<std::string>("2027-02-30T09:00:00")}) {
+    for (const std::optional<std::string>& stored :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("Tuesday"),
+          std::optional<std::string>("2027-02-30T09:00:00")}) {
         store_.DeleteAll();
         store_.SetInt("login_days", 4);
         if (stored) store_.SetString("login_date", *stored);

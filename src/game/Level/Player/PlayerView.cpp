@@ -2,11 +2,11 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
+#include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneLoadError.h"
 #include "engine/Scene/Transform.h"
 #include "engine/Scene/World.h"
-#include "engine/Runtime.h"
 #include "game/Logger/Log.h"
 
 namespace Game::Level::Player {

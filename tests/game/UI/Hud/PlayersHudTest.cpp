@@ -80,7 +80,9 @@ TEST(AttributeSlotViewTest, ValueWithTheBonusInGreenOnlyWhenThereIsOne) {
 TEST_F(PlayersHudTest, SlotsInTheMapsOrderAndPreviewingOrClosingNeverChangesTheSavedCharacter) {
     Preset({{"watch_ads_times", 1}, {"login_days", 3}});
     Start();
-    Object("Level").AddChild(std::make_unique<Engine::Scene::GameObject>("Sun")).AddComponent<Engine::Render::Light>();
+    Object("Level")
+        .AddChild(std::make_unique<Engine::Scene::GameObject>("Sun"))
+        .AddComponent<Engine::Render::Light>();
     const glm::vec3 before = Player().Transform()->Position();
     PlayersHudMediator& gallery = Open();
     ASSERT_TRUE(Gallery().IsActive());
@@ -92,9 +94,10 @@ TEST_F(PlayersHudTest, SlotsInTheMapsOrderAndPreviewingOrClosingNeverChangesTheS
     EXPECT_TRUE(gallery.Slots()[0]->IsSelectedShown());
     EXPECT_FALSE(gallery.Slots()[1]->IsSelectedShown());
     EXPECT_EQ(AttributeTexts(*gallery.Slots()[0]), (std::vector<std::string>{"3", "4", "10"}));
-    EXPECT_EQ(AttributeTexts(*gallery.Slots()[1]),
-              (std::vector<std::string>{"4 (" + kGreenPlus + "1</color>)", "4.5 (" + kGreenPlus + "0.5</color>)",
-                                        "11 (" + kGreenPlus + "1</color>)"}));
+    EXPECT_EQ(
+        AttributeTexts(*gallery.Slots()[1]),
+        (std::vector<std::string>{"4 (" + kGreenPlus + "1</color>)", "4.5 (" + kGreenPlus + "0.5</color>)",
+                                  "11 (" + kGreenPlus + "1</color>)"}));
     // The saved character stands on the rig far above the hotel, filmed into the gallery's picture.
     EXPECT_FALSE(SelectShown());
     EXPECT_FALSE(Gallery().IsMessageShown());
@@ -114,7 +117,8 @@ TEST_F(PlayersHudTest, SlotsInTheMapsOrderAndPreviewingOrClosingNeverChangesTheS
     EXPECT_EQ(Player().View().BodyMesh(), "PlayerBody2");
     EXPECT_NE(Object("Game/Player/Body").Find("Hood"), nullptr);  // the hoodie of that look
     EXPECT_TRUE(Gallery().IsMessageShown());
-    EXPECT_EQ(Gallery().MessageText(), "WATCH ADS <color=#00A8FFFF>5</color> TIMES\n<color=#00FF00FF>4</color> LEFT");
+    EXPECT_EQ(Gallery().MessageText(),
+              "WATCH ADS <color=#00A8FFFF>5</color> TIMES\n<color=#00FF00FF>4</color> LEFT");
     EXPECT_FALSE(SelectShown());
     gallery.OnSelectButtonClick();  // a press that comes anyway
     EXPECT_EQ(Model().Player, 0);
@@ -166,8 +170,12 @@ TEST_F(PlayersHudTest, EveryUnlockConditionKindReadsItsSavedCounter) {
         {"three days, five ads", {{"login_days", 3}, {"watch_ads_times", 5}}, true, true, false, false},
         {"the elevator to hotel 2 bought", {{"IsPurchasedHotel1Elevator2", 1}}, false, false, true, false},
         {"ten ads", {{"watch_ads_times", 10}}, false, true, false, true},
-        {"a target kept from before", {{"target_watch_ads_times2", 7}, {"watch_ads_times", 6}},
-         false, false, false, false},
+        {"a target kept from before",
+         {{"target_watch_ads_times2", 7}, {"watch_ads_times", 6}},
+         false,
+         false,
+         false,
+         false},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -177,7 +185,8 @@ TEST_F(PlayersHudTest, EveryUnlockConditionKindReadsItsSavedCounter) {
         PlayersHudMediator& gallery = Open();
         const bool unlocked[] = {true, c.emma, c.oscar, c.mia, c.hugo};
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(gallery.ModelOf(i)->UnlockModel.IsUnlocked(), unlocked[i]) << c.what << ", character " << i;
+            EXPECT_EQ(gallery.ModelOf(i)->UnlockModel.IsUnlocked(), unlocked[i])
+                << c.what << ", character " << i;
             Preview(gallery, i);
             EXPECT_EQ(Gallery().IsMessageShown(), !unlocked[i]) << c.what << ", character " << i;
             EXPECT_EQ(SelectShown(), i != 0 && unlocked[i]) << c.what << ", character " << i;

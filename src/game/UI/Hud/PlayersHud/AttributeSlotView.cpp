@@ -32,8 +32,8 @@ std::string AttributeSlotView::FormatFloat(float value) {
 std::string AttributeSlotView::ValueText(const Level::Player::AttributeModel& model) {
     const std::string value = FormatFloat(model.Value());
     if (!(model.AddValue > 0.0f)) return Fill(_valueFormat, value);
-    const std::string bonus = Utils::ColorUtil::ColorString(Fill(_addValueFormat, FormatFloat(model.AddValue)),
-                                                            {0.0f, 1.0f, 0.0f, 1.0f});
+    const std::string bonus = Utils::ColorUtil::ColorString(
+        Fill(_addValueFormat, FormatFloat(model.AddValue)), {0.0f, 1.0f, 0.0f, 1.0f});
     return Fill(_valueAddValueFormat, value, bonus);
 }
 

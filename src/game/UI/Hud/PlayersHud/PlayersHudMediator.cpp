@@ -78,8 +78,9 @@ void PlayersHudMediator::Show() {
 
 void PlayersHudMediator::SetViewFromCamera() {
     Engine::Scene::World& world = *_view->Owner().GetWorld();
-    RawCameraView& rig = ViewOf<RawCameraView>(_resourcesManager->LoadRawCameraPrefab(),
-                                               Managers::ResourcesManager::_rawCameraPrefabPath, "RawCameraView");
+    RawCameraView& rig =
+        ViewOf<RawCameraView>(_resourcesManager->LoadRawCameraPrefab(),
+                              Managers::ResourcesManager::_rawCameraPrefabPath, "RawCameraView");
     Engine::Scene::GameObject& object = world.Instantiate(rig.Owner(), *_view->Owner().GetScene());
     object.GetTransform().SetPosition({0.0f, _rawCameraHeight, 0.0f});
     object.SetActive(true);
@@ -252,8 +253,9 @@ void PlayersHudMediator::SetLights(bool galleryOpen) {
 }
 
 Camera::CameraController* PlayersHudMediator::CameraRig() const {
-    return _gameView->_cameraController ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
-                                        : nullptr;
+    return _gameView->_cameraController
+               ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
+               : nullptr;
 }
 
 }  // namespace Game::UI::Hud::PlayersHud

@@ -14,10 +14,18 @@ void PlayersHudView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Required("_messageText", &PlayersHudView::_messageText);
 }
 
-Engine::UI::Button& PlayersHudView::CloseButton() const { return *_closeButton; }
-Engine::UI::Button& PlayersHudView::SelectButton() const { return *_selectButton; }
-Engine::UI::RawImage& PlayersHudView::RawImage() const { return *_rawImage; }
-ScrollView& PlayersHudView::PlayersScroll() const { return *_playersScroll; }
+Engine::UI::Button& PlayersHudView::CloseButton() const {
+    return *_closeButton;
+}
+Engine::UI::Button& PlayersHudView::SelectButton() const {
+    return *_selectButton;
+}
+Engine::UI::RawImage& PlayersHudView::RawImage() const {
+    return *_rawImage;
+}
+ScrollView& PlayersHudView::PlayersScroll() const {
+    return *_playersScroll;
+}
 
 const std::string& PlayersHudView::MessageText() const {
     return _messageText->GetText();
