@@ -27,6 +27,9 @@ public:
     bool Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play,
               Engine::UI::EventSystem& input, StickFinger& finger, double time);
 
+    // Between the press on the players button and the press on the gallery's close button.
+    bool IsVisiting() const { return _phase != Phase::Closed; }
+
     // The character the bot would rather play, or -1 when the saved one is the best unlocked one.
     static int WantedCharacter(Engine::Runtime& runtime, const Game::Session::PlayObjects& play);
 
