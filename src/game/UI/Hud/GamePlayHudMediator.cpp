@@ -6,6 +6,7 @@
 #include "game/Level/Core/LevelView.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
+#include "game/UI/Hud/HotelsHudMediator.h"
 #include "game/UI/Hud/PlayersHud/PlayersHudMediator.h"
 
 namespace Game::UI::Hud {
@@ -22,6 +23,7 @@ void GamePlayHudMediator::Show() {
     _view->ShopButton().onClick.Add({this, &GamePlayHudMediator::OnShopButtonClick});
     _gameManager->LEVEL_CHANGED.Add({this, &GamePlayHudMediator::UpdateMaxProgress});
     _gameManager->ELEVATOR_PURCHASED.Add({this, &GamePlayHudMediator::HotelsButtonVisibility});
+    _gameManager->ON_HOTELS_HUD_REQUEST.Add({this, &GamePlayHudMediator::OnHotelsButtonClick});
 }
 
 // The view stays bound to the record: it keeps showing the wallet until another screen binds it.
@@ -32,6 +34,7 @@ void GamePlayHudMediator::Hide() {
     _view->ShopButton().onClick.Remove({this, &GamePlayHudMediator::OnShopButtonClick});
     _gameManager->LEVEL_CHANGED.Remove({this, &GamePlayHudMediator::UpdateMaxProgress});
     _gameManager->ELEVATOR_PURCHASED.Remove({this, &GamePlayHudMediator::HotelsButtonVisibility});
+    _gameManager->ON_HOTELS_HUD_REQUEST.Remove({this, &GamePlayHudMediator::OnHotelsButtonClick});
 }
 
 void GamePlayHudMediator::UpdateMaxProgress(int lvl) {
@@ -47,14 +50,16 @@ void GamePlayHudMediator::HotelsButtonVisibility() {
     _view->HotelsButton().Owner().SetActive(visible);
 }
 
-// The hotels, settings and shop screens open from here once they exist; until then their
-// buttons answer nothing.
-void GamePlayHudMediator::OnHotelsButtonClick() {}
+void GamePlayHudMediator::OnHotelsButtonClick() {
+    HotelsHudMediator::Open(*_hudManager);
+}
 
 void GamePlayHudMediator::OnPlayersButtonClick() {
     _hudManager->ShowAdditional<PlayersHud::PlayersHudMediator>();
 }
 
+// The settings and shop screens open from here once they exist; until then their buttons answer
+// nothing.
 void GamePlayHudMediator::OnSettingsButtonClick() {}
 
 void GamePlayHudMediator::OnShopButtonClick() {}
