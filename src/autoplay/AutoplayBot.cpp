@@ -86,7 +86,10 @@ void AutoplayBot::Step() {
         _avoided.clear();
         _waitingSince.fill(-1.0);
         _nextThink = 0.0;
-    } else if (!HandlePanels(play, input)) {
+        // A trip through the gallery goes on over a panel that opened behind it (progress icons
+        // still flying when the gallery opened); the panel is seen to once the gallery is closed.
+    } else if (!(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
+               !HandlePanels(play, input) && !_gallery.Step(_runtime, play, input, _finger, _time)) {
         Think(play);
         Drive(play, input);
     }
