@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-Runtime::Runtime(Options options) : options_(std::move(options)), random_(options_.seed) {
+Runtime::Runtime(Options options)
+    : options_(std::move(options)), audio_(std::make_unique<Audio::AudioService>()), random_(options_.seed) {
     if (options_.virtualClock) {
         auto clock = std::make_unique<Time::VirtualClock>(options_.clockStartMs);
         virtualClock_ = clock.get();

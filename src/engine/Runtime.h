@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Audio/AudioService.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Random.h"
 #include "engine/Navigation/NavigationSystem.h"
@@ -57,6 +58,8 @@ public:
     Tween::TweenRunner& GetTweens() { return *tweens_; }
     UI::EventSystem& GetInput() { return *input_; }
     Navigation::NavigationSystem& GetNavigation() { return *navigation_; }
+    // Silent until the window front end gives it a device.
+    Audio::AudioService& GetAudio() { return *audio_; }
     // The keyboard's walking direction, written by the window front end before each frame.
     UI::VirtualStick& GetVirtualStick() { return virtualStick_; }
     // Seconds since the previous frame on the run's clock (0 in the first frame).
@@ -88,6 +91,8 @@ public:
 
 private:
     Options options_;
+    // First made, last gone: components may play a sound while they are destroyed.
+    std::unique_ptr<Audio::AudioService> audio_;
     std::unique_ptr<Time::Clock> clock_;
     Time::VirtualClock* virtualClock_ = nullptr;
     std::unique_ptr<Scene::World> world_;

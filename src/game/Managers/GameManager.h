@@ -13,6 +13,7 @@
 
 namespace Game::Level::Core {
 class EntityController;
+class EntityModel;
 class ItemController;
 }  // namespace Game::Level::Core
 namespace Game::Level::Entity::Area {
@@ -85,6 +86,9 @@ public:
     void FirePlayerTryDropInventory(Level::Entity::Toilet::ItemToiletController* cabine);
     void FirePlayersHudOpen(bool isOpen);
     void FireTryShowInterstitial();
+    // A place was bought / rose one level (the sounds and the analytics listen).
+    void FireEntityPurchased(Level::Core::EntityModel* model);
+    void FireEntityUpgraded(Level::Core::EntityModel* model);
 
     // The record that is changed and saved during play.
     Domain::GameModel Model;
@@ -112,6 +116,8 @@ public:
     Core::Observer::OneListener<Level::Entity::Toilet::ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
     Core::Observer::OneListener<bool> ON_PLAYERS_HUD_OPEN;
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
+    Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_PURCHASED;
+    Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_UPGRADED;
 
 private:
     glm::vec3 PlayerPosition() const;

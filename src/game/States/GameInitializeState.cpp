@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "game/Config/GameConfig.h"
 #include "game/Domain/GameModel.h"
+#include "game/Sound/GameSounds.h"
 #include "game/States/GameLoadLevelState.h"
 #include "game/States/GameStateManager.h"
 
@@ -14,6 +15,7 @@ void GameInitializeState::Initialize() {
     _context->InstallOwned(std::move(config));
     _context->ApplyInstall();
     (void)model;  // read here for the login-day and ads steps
+    Sound::GameSounds::Install(_runtime->GetAudio(), _runtime->GetStore());
     _gameStateManager->SwitchToState(std::make_unique<GameLoadLevelState>());
 }
 

@@ -22,6 +22,7 @@
 #include "game/Modules/UtilityModule/UtilityModule.h"
 #include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
+#include "game/Sound/HotelSounds.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
 
@@ -51,6 +52,16 @@ T& Required(const Engine::Scene::Ref<Engine::Scene::GameObject>& object, const c
 
 }  // namespace
 
+GamePlayState::GamePlayState() = default;
+GamePlayState::~GamePlayState() = default;
+
+template <class T>
+T* GamePlayState::FindLevelModule() const {
+    for (const auto& module : _levelModules)
+        if (auto* found = dynamic_cast<T*>(module.get())) return found;
+    return nullptr;
+}
+
 const Config::PlayerConfig::PlayerConfig* GamePlayState::ChoosePlayerConfig(
     const std::map<int, Config::PlayerConfig::PlayerConfig>& playersMap, int player) {
     auto it = playersMap.find(player);
@@ -72,6 +83,8 @@ void GamePlayState::Initialize() {
     joystick.SetEnabled(true);
     _player->SwitchToState(std::make_unique<Level::Player::States::PlayerIdleState>());
     AttachRunStats();
+    _sounds = std::make_unique<Sound::HotelSounds>(_runtime->GetAudio(), _runtime->GetClock());
+    _sounds->Attach(*_gameManager, FindLevelModule<Modules::CashModule::CashModule>());
 }
 
 void GamePlayState::AttachRunStats() {
@@ -142,6 +155,7 @@ void GamePlayState::DisposeLevelModules() {
 }
 
 void GamePlayState::Dispose() {
+    _sounds.reset();
     if (_context && _context->Has<Telemetry::RunStats>()) _context->Get<Telemetry::RunStats>().Detach();
     if (auto* camera = _gameView->_cameraController
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()

@@ -36,6 +36,7 @@ void EntityPayment::CompletePurchase(Managers::GameManager& gameManager, EntityM
     gameManager.Model.SavePlaceIsPurchased(model.ID);
     model.IsPurchased = gameManager.Model.LoadPlaceIsPurchased(model.ID);
     model.SetChanged();
+    gameManager.FireEntityPurchased(&model);
 }
 
 void EntityPayment::CompleteUpdate(Managers::GameManager& gameManager, EntityModel& model,
@@ -44,6 +45,7 @@ void EntityPayment::CompleteUpdate(Managers::GameManager& gameManager, EntityMod
     model.Lvl += 1;
     gameManager.Model.SavePlaceLvl(model.ID, model.Lvl);
     model.UpdateModel();
+    gameManager.FireEntityUpgraded(&model);
 }
 
 void EntityPayment::PausePlayer(Managers::GameManager& gameManager) {
