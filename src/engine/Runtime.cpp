@@ -5,7 +5,9 @@
 namespace Engine {
 
 Runtime::Runtime(Options options)
-    : options_(std::move(options)), audio_(std::make_unique<Audio::AudioService>()), random_(options_.seed) {
+    : options_(std::move(options)), audio_(std::make_unique<Audio::AudioService>()),
+      analytics_(std::make_unique<Analytics::AnalyticsSink>()),
+      random_(options_.seed) {
     if (options_.virtualClock) {
         auto clock = std::make_unique<Time::VirtualClock>(options_.clockStartMs);
         virtualClock_ = clock.get();
@@ -42,6 +44,7 @@ Runtime& Runtime::Of(const Scene::Component& component) {
 void Runtime::OpenStore() {
     if (options_.dataDir.empty()) return;
     store_->Open(options_.dataDir / "bellhop.sqlite");
+    analytics_->SetFile(options_.dataDir / "analytics.jsonl", options_.analyticsMaxBytes);
 }
 
 Scene::Scene& Runtime::LoadEntryScene() {

@@ -6,6 +6,7 @@
 #include "game/Managers/HudManager.h"
 #include "game/States/GameInitializeState.h"
 #include "game/States/GameStateManager.h"
+#include "game/Telemetry/GameAnalytics.h"
 
 namespace Game {
 
@@ -46,6 +47,7 @@ void GameStartBehaviour::StartUp() {
 
 void GameStartBehaviour::TearDown() {
     if (!_context) return;
+    Telemetry::GameAnalytics::GameEnded(_timer->UnscaladeTime());
     _contextView = nullptr;
     _context->Get<States::GameStateManager>().Dispose();
     _context->Dispose();

@@ -4,6 +4,7 @@
 #include "game/Config/GameConfig.h"
 #include "game/Domain/GameModel.h"
 #include "game/Sound/GameSounds.h"
+#include "game/Telemetry/GameAnalytics.h"
 #include "game/States/GameLoadLevelState.h"
 #include "game/States/GameStateManager.h"
 
@@ -16,6 +17,7 @@ void GameInitializeState::Initialize() {
     _context->ApplyInstall();
     (void)model;  // read here for the login-day and ads steps
     Sound::GameSounds::Install(_runtime->GetAudio(), _runtime->GetStore());
+    Telemetry::GameAnalytics::GameStarted(model.Hotel, model.LoadLvl(), model.Cash);
     _gameStateManager->SwitchToState(std::make_unique<GameLoadLevelState>());
 }
 

@@ -23,6 +23,7 @@
 #include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/Sound/HotelSounds.h"
+#include "game/Telemetry/GameAnalytics.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
 
@@ -85,6 +86,8 @@ void GamePlayState::Initialize() {
     AttachRunStats();
     _sounds = std::make_unique<Sound::HotelSounds>(_runtime->GetAudio(), _runtime->GetClock());
     _sounds->Attach(*_gameManager, FindLevelModule<Modules::CashModule::CashModule>());
+    _analytics = std::make_unique<Telemetry::GameAnalytics>();
+    _analytics->Attach(*_gameManager);
 }
 
 void GamePlayState::AttachRunStats() {
@@ -156,6 +159,7 @@ void GamePlayState::DisposeLevelModules() {
 
 void GamePlayState::Dispose() {
     _sounds.reset();
+    _analytics.reset();
     if (_context && _context->Has<Telemetry::RunStats>()) _context->Get<Telemetry::RunStats>().Detach();
     if (auto* camera = _gameView->_cameraController
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()

@@ -27,6 +27,9 @@ class AreaController;
 namespace Game::Sound {
 class HotelSounds;
 }
+namespace Game::Telemetry {
+class GameAnalytics;
+}
 
 namespace Game::States {
 
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<Level::Player::PlayerController> _player;
     std::vector<std::unique_ptr<Modules::Module<>>> _levelModules;
     std::unique_ptr<Sound::HotelSounds> _sounds;
+    std::unique_ptr<Telemetry::GameAnalytics> _analytics;
 };
 
 }  // namespace Game::States

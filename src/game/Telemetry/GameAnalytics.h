@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game::Level::Core {
+class EntityModel;
+}
+namespace Game::Managers {
+class GameManager;
+}
+
+namespace Game::Telemetry {
+
+// What a publisher wants to know of play, sent through the publisher's analytics entry point:
+// "hotel_entered" when a hotel starts, "level_up", "purchase" and "upgrade" by entity type while it
+// is played. Listens to one hotel at a time.
+class GameAnalytics final {
+public:
+    GameAnalytics() = default;
+    ~GameAnalytics();
+    GameAnalytics(const GameAnalytics&) = delete;
+    GameAnalytics& operator=(const GameAnalytics&) = delete;
+
+    void Attach(Managers::GameManager& gameManager);
+    void Detach();
+
+    // The run's first and last events, from the game's start-up and tear-down.
+    static void GameStarted(int hotel, int level, std::int64_t cash);
+    static void GameEnded(float seconds);
+
+private:
+    void OnLevelChanged(int lvl);
+    void OnPurchased(Level::Core::EntityModel* model);
+    void OnUpgraded(Level::Core::EntityModel* model);
+
+    Managers::GameManager* _gameManager = nullptr;
+};
+
+}  // namespace Game::Telemetry
