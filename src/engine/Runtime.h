@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/Analytics/AnalyticsSink.h"
 #include "engine/Audio/AudioService.h"
@@ -16,6 +18,7 @@
 #include "engine/Scene/World.h"
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Time/Clock.h"
+#include "engine/Time/WallClock.h"
 #include "engine/Tween/TweenRunner.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/VirtualStick.h"
@@ -38,6 +41,9 @@ public:
         std::int64_t clockStartMs = 0;
         // analytics.jsonl moves aside past this size.
         std::uintmax_t analyticsMaxBytes = Analytics::AnalyticsSink::kDefaultMaxBytes;
+        // Where the wall clock starts; none: the system's time. Headless runs always move their
+        // wall clock with the virtual clock, a window run only when a start is given.
+        std::optional<std::chrono::system_clock::time_point> now;
     };
 
     explicit Runtime(Options options);
@@ -51,6 +57,8 @@ public:
     Time::Clock& GetClock() { return *clock_; }
     // None when the run uses the real clock.
     Time::VirtualClock* GetVirtualClock() { return virtualClock_; }
+    // Now on the wall clock: dates that outlive the run (login days, cool-downs).
+    Time::WallClock& GetWallClock() { return wallClock_; }
     Scene::World& GetWorld() { return *world_; }
     Scene::SceneLoader& GetLoader() { return *loader_; }
     Scene::SceneManager& GetScenes() { return *scenes_; }
@@ -103,6 +111,7 @@ private:
     std::unique_ptr<Analytics::AnalyticsSink> analytics_;
     std::unique_ptr<Time::Clock> clock_;
     Time::VirtualClock* virtualClock_ = nullptr;
+    Time::WallClock wallClock_;
     std::unique_ptr<Scene::World> world_;
     std::unique_ptr<Scene::SceneLoader> loader_;
     std::unique_ptr<Scene::SceneManager> scenes_;

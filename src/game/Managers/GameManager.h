@@ -9,6 +9,7 @@
 #include "game/Config/GameConfig.h"
 #include "game/Core/Observer/OneListener.h"
 #include "game/Domain/GameModel.h"
+#include "game/Domain/Wallet.h"
 #include "game/Level/Core/ItemType.h"
 
 namespace Game::Level::Core {
@@ -92,6 +93,8 @@ public:
 
     // The record that is changed and saved during play.
     Domain::GameModel Model;
+    // Every change of the record's cash and of the places' piles goes through it.
+    Domain::Wallet Wallet{Model};
 
     Level::Player::PlayerController* Player = nullptr;
     Level::Entity::Reception::ReceptionController* Reception = nullptr;

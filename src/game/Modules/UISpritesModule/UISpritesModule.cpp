@@ -78,10 +78,7 @@ void UISpritesModule::CheckIfReachNewLvl(int progress) {
 void UISpritesModule::OnLevelUp(int reward) {
     if (_leaving) {
         // No panel opens while the hotel is left; its reward is paid now instead.
-        Domain::GameModel& model = _gameManager->Model;
-        model.Cash += reward;
-        model.Save();
-        model.SetChanged();
+        if (reward > 0) _gameManager->Wallet.Add(reward, Domain::CashReason::LevelReward);
         return;
     }
     _hudManager->ShowAdditional<UI::Hud::LevelUpHudMediator>(reward);
