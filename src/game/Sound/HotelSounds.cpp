@@ -22,6 +22,7 @@ void HotelSounds::Attach(Managers::GameManager& gameManager, Modules::CashModule
     _gameManager->ON_ENTITY_PURCHASED.Add({this, &HotelSounds::OnPurchased});
     _gameManager->ON_ENTITY_UPGRADED.Add({this, &HotelSounds::OnPurchased});
     _gameManager->LEVEL_CHANGED.Add({this, &HotelSounds::OnLevelChanged});
+    _gameManager->Wallet.ON_CHANGED.Add({this, &HotelSounds::OnWalletChanged});
     _cash = cash;
     if (_cash) _cash->ON_CASH_COLLECTED.Add({this, &HotelSounds::OnCashCollected});
 }
@@ -32,6 +33,7 @@ void HotelSounds::Detach() {
     _gameManager->ON_ENTITY_PURCHASED.Remove({this, &HotelSounds::OnPurchased});
     _gameManager->ON_ENTITY_UPGRADED.Remove({this, &HotelSounds::OnPurchased});
     _gameManager->LEVEL_CHANGED.Remove({this, &HotelSounds::OnLevelChanged});
+    _gameManager->Wallet.ON_CHANGED.Remove({this, &HotelSounds::OnWalletChanged});
     if (_cash) _cash->ON_CASH_COLLECTED.Remove({this, &HotelSounds::OnCashCollected});
     _gameManager = nullptr;
     _cash = nullptr;
@@ -66,6 +68,15 @@ void HotelSounds::OnPurchased(Level::Core::EntityModel*) {
 
 void HotelSounds::OnLevelChanged(int) {
     _audio.PlayOneShot(GameSounds::LevelUp);
+}
+
+}  // namespace Game::Sound
+
+namespace Game::Sound {
+
+void HotelSounds::OnWalletChanged(std::int64_t delta, Domain::CashReason reason) {
+    if (delta > 0 && (reason == Domain::CashReason::ShopReward || reason == Domain::CashReason::PublisherReward))
+        _audio.PlayOneShot(GameSounds::AdReward);
 }
 
 }  // namespace Game::Sound

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "game/Domain/CashReason.h"
+
 namespace Engine::Audio {
 class AudioService;
 }
@@ -21,7 +23,8 @@ class CashModule;
 
 namespace Game::Sound {
 
-// The sounds of play: cash picked up, each payment step, a purchase or upgrade, a new hotel level.
+// The sounds of play: cash picked up, each payment step, a purchase or upgrade, a new hotel level,
+// cash paid for a watched ad.
 // Payment steps come every frame and piles are emptied ten times a second: those two sounds are
 // spaced out so that they tick instead of buzzing.
 class HotelSounds final {
@@ -43,6 +46,7 @@ private:
     void OnCashCollected(std::int64_t amount);
     void OnPurchased(Level::Core::EntityModel* model);
     void OnLevelChanged(int lvl);
+    void OnWalletChanged(std::int64_t delta, Domain::CashReason reason);
     // True, and the time noted, when `gapMs` have passed since the sound last played.
     bool Due(std::int32_t& lastMs, std::int32_t gapMs);
 

@@ -22,6 +22,7 @@ void GameAnalytics::Attach(Managers::GameManager& gameManager) {
     _gameManager->LEVEL_CHANGED.Add({this, &GameAnalytics::OnLevelChanged});
     _gameManager->ON_ENTITY_PURCHASED.Add({this, &GameAnalytics::OnPurchased});
     _gameManager->ON_ENTITY_UPGRADED.Add({this, &GameAnalytics::OnUpgraded});
+    _gameManager->Wallet.ON_CHANGED.Add({this, &GameAnalytics::OnWalletChanged});
     Pelk_FirebaseManager::LogEvent("hotel_entered", {{"hotel", _gameManager->Model.Hotel},
                                                      {"level", _gameManager->Model.LoadLvl()}});
 }
@@ -31,6 +32,7 @@ void GameAnalytics::Detach() {
     _gameManager->LEVEL_CHANGED.Remove({this, &GameAnalytics::OnLevelChanged});
     _gameManager->ON_ENTITY_PURCHASED.Remove({this, &GameAnalytics::OnPurchased});
     _gameManager->ON_ENTITY_UPGRADED.Remove({this, &GameAnalytics::OnUpgraded});
+    _gameManager->Wallet.ON_CHANGED.Remove({this, &GameAnalytics::OnWalletChanged});
     _gameManager = nullptr;
 }
 
@@ -60,6 +62,14 @@ void GameAnalytics::OnUpgraded(Level::Core::EntityModel* model) {
                                                {"entity_id", model->ID},
                                                {"level", model->Lvl},
                                                {"hotel", _gameManager->Model.Hotel}});
+}
+
+void GameAnalytics::OnWalletChanged(std::int64_t delta, Domain::CashReason reason) {
+    if (delta <= 0) return;
+    if (reason == Domain::CashReason::ShopReward)
+        Pelk_FirebaseManager::LogEvent("shop_reward", {{"amount", delta}, {"hotel", _gameManager->Model.Hotel}});
+    else if (reason == Domain::CashReason::PublisherReward)
+        Pelk_FirebaseManager::LogEvent("publisher_reward", {{"amount", delta}, {"hotel", _gameManager->Model.Hotel}});
 }
 
 }  // namespace Game::Telemetry

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/Domain/CashReason.h"
+
 namespace Game::Level::Core {
 class EntityModel;
 }
@@ -12,8 +14,9 @@ class GameManager;
 namespace Game::Telemetry {
 
 // What a publisher wants to know of play, sent through the publisher's analytics entry point:
-// "hotel_entered" when a hotel starts, "level_up", "purchase" and "upgrade" by entity type while it
-// is played. Listens to one hotel at a time.
+// "hotel_entered" when a hotel starts, "level_up", "purchase" and "upgrade" by entity type and
+// "shop_reward" / "publisher_reward" (cash paid for watched ads) while it is played. Listens to one
+// hotel at a time.
 class GameAnalytics final {
 public:
     GameAnalytics() = default;
@@ -32,6 +35,7 @@ private:
     void OnLevelChanged(int lvl);
     void OnPurchased(Level::Core::EntityModel* model);
     void OnUpgraded(Level::Core::EntityModel* model);
+    void OnWalletChanged(std::int64_t delta, Domain::CashReason reason);
 
     Managers::GameManager* _gameManager = nullptr;
 };
