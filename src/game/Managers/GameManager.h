@@ -9,8 +9,8 @@
 #include "game/Config/GameConfig.h"
 #include "game/Core/Observer/OneListener.h"
 #include "game/Domain/GameModel.h"
+#include "game/Domain/ItemType.h"
 #include "game/Domain/Wallet.h"
-#include "game/Level/Core/ItemType.h"
 
 namespace Game::Level::Core {
 class EntityController;
@@ -65,7 +65,7 @@ public:
     // Every search walks its collection in order and returns the first match, or nullptr.
     Level::Entity::Room::RoomController* FindAvailableRoom() const;
     // A targetArea of -1 matches every area.
-    Level::Core::ItemController* FindUsedItem(int targetArea, Level::Core::ItemType targetItem) const;
+    Level::Core::ItemController* FindUsedItem(int targetArea, Domain::ItemType targetItem) const;
     static bool AreaMatch(int targetArea, int itemArea) { return targetArea == -1 || targetArea == itemArea; }
     // The first spot the player stands inside.
     Level::Core::ItemController* FindClosestUsedItem() const;

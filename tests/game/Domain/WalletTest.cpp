@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 struct Pile : Level::Core::EntityModel {
-    Pile() : EntityModel("Hotel1Room1", 0, Level::Core::EntityType::Room) {}
+    Pile() : EntityModel("Hotel1Room1", 0, Domain::EntityType::Room) {}
 };
 
 struct Heard {

@@ -22,7 +22,7 @@ UISpritesModule::~UISpritesModule() {
 
 void UISpritesModule::Initialize() {
     _leaving = false;
-    _granter = std::make_unique<ProgressGranter>(*_gameManager, *_levelView);
+    _granter = std::make_unique<Managers::ProgressGranter>(*_gameManager, *_levelView);
     // The areas exist by now (the entity module comes first) and are gone before this module is
     // disposed.
     _granter->KeepRewards();
