@@ -4,13 +4,14 @@
 #include <string>
 
 #include "game/Level/Core/EntityModel.h"
-#include "game/Level/Core/EntityType.h"
+#include "game/Domain/EntityType.h"
 #include "game/Managers/GameManager.h"
-#include "game/Pelk_SDK/Script/Pelk_FirebaseManager.h"
 
 namespace Game::Telemetry {
 
-using Pelk_SDK::Script::Pelk_FirebaseManager;
+void GameAnalytics::Send(std::string_view eventName, const IAnalyticsLog::ParameterList& parameters) {
+    if (_log) _log->FirebaseLogEvent(eventName, parameters);
+}
 
 GameAnalytics::~GameAnalytics() {
     Detach();
@@ -23,7 +24,7 @@ void GameAnalytics::Attach(Managers::GameManager& gameManager) {
     _gameManager->ON_ENTITY_PURCHASED.Add({this, &GameAnalytics::OnPurchased});
     _gameManager->ON_ENTITY_UPGRADED.Add({this, &GameAnalytics::OnUpgraded});
     _gameManager->Wallet.ON_CHANGED.Add({this, &GameAnalytics::OnWalletChanged});
-    Pelk_FirebaseManager::LogEvent("hotel_entered", {{"hotel", _gameManager->Model.Hotel},
+    Send("hotel_entered", {{"hotel", _gameManager->Model.Hotel},
                                                      {"level", _gameManager->Model.LoadLvl()}});
 }
 
@@ -37,28 +38,28 @@ void GameAnalytics::Detach() {
 }
 
 void GameAnalytics::GameStarted(int hotel, int level, std::int64_t cash) {
-    Pelk_FirebaseManager::LogEvent("game_start", {{"hotel", hotel}, {"level", level}, {"cash", cash}});
+    Send("game_start", {{"hotel", hotel}, {"level", level}, {"cash", cash}});
 }
 
 void GameAnalytics::GameEnded(float seconds) {
     // Whole milliseconds: the float of the timer would print with spurious digits.
-    Pelk_FirebaseManager::LogEvent("game_end", {{"seconds", std::round(static_cast<double>(seconds) * 1000.0) / 1000.0}});
+    Send("game_end", {{"seconds", std::round(static_cast<double>(seconds) * 1000.0) / 1000.0}});
 }
 
 void GameAnalytics::OnLevelChanged(int lvl) {
-    Pelk_FirebaseManager::LogEvent("level_up", {{"hotel", _gameManager->Model.Hotel}, {"level", lvl}});
+    Send("level_up", {{"hotel", _gameManager->Model.Hotel}, {"level", lvl}});
 }
 
 void GameAnalytics::OnPurchased(Level::Core::EntityModel* model) {
     if (!model) return;
-    Pelk_FirebaseManager::LogEvent("purchase", {{"entity_type", std::string(Level::Core::ToString(model->Type))},
+    Send("purchase", {{"entity_type", std::string(Domain::ToString(model->Type))},
                                                 {"entity_id", model->ID},
                                                 {"hotel", _gameManager->Model.Hotel}});
 }
 
 void GameAnalytics::OnUpgraded(Level::Core::EntityModel* model) {
     if (!model) return;
-    Pelk_FirebaseManager::LogEvent("upgrade", {{"entity_type", std::string(Level::Core::ToString(model->Type))},
+    Send("upgrade", {{"entity_type", std::string(Domain::ToString(model->Type))},
                                                {"entity_id", model->ID},
                                                {"level", model->Lvl},
                                                {"hotel", _gameManager->Model.Hotel}});
@@ -67,9 +68,9 @@ void GameAnalytics::OnUpgraded(Level::Core::EntityModel* model) {
 void GameAnalytics::OnWalletChanged(std::int64_t delta, Domain::CashReason reason) {
     if (delta <= 0) return;
     if (reason == Domain::CashReason::ShopReward)
-        Pelk_FirebaseManager::LogEvent("shop_reward", {{"amount", delta}, {"hotel", _gameManager->Model.Hotel}});
+        Send("shop_reward", {{"amount", delta}, {"hotel", _gameManager->Model.Hotel}});
     else if (reason == Domain::CashReason::PublisherReward)
-        Pelk_FirebaseManager::LogEvent("publisher_reward", {{"amount", delta}, {"hotel", _gameManager->Model.Hotel}});
+        Send("publisher_reward", {{"amount", delta}, {"hotel", _gameManager->Model.Hotel}});
 }
 
 }  // namespace Game::Telemetry

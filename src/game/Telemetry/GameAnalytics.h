@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/Domain/CashReason.h"
+#include "game/Telemetry/IAnalyticsLog.h"
 
 namespace Game::Level::Core {
 class EntityModel;
@@ -13,7 +14,7 @@ class GameManager;
 
 namespace Game::Telemetry {
 
-// What a publisher wants to know of play, sent through the publisher's analytics entry point:
+// What a publisher wants to know of play, sent to the analytics entry point that registered itself:
 // "hotel_entered" when a hotel starts, "level_up", "purchase" and "upgrade" by entity type and
 // "shop_reward" / "publisher_reward" (cash paid for watched ads) while it is played. Listens to one
 // hotel at a time.
@@ -27,6 +28,11 @@ public:
     void Attach(Managers::GameManager& gameManager);
     void Detach();
 
+    // The one entry point of the run (the publisher's analytics manager), or none: nothing is sent.
+    static void SetLog(IAnalyticsLog* log) { _log = log; }
+    static IAnalyticsLog* Log() { return _log; }
+    static void Send(std::string_view eventName, const IAnalyticsLog::ParameterList& parameters);
+
     // The run's first and last events, from the game's start-up and tear-down.
     static void GameStarted(int hotel, int level, std::int64_t cash);
     static void GameEnded(float seconds);
@@ -38,6 +44,7 @@ private:
     void OnWalletChanged(std::int64_t delta, Domain::CashReason reason);
 
     Managers::GameManager* _gameManager = nullptr;
+    static inline IAnalyticsLog* _log = nullptr;
 };
 
 }  // namespace Game::Telemetry

@@ -13,6 +13,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/World.h"
 #include "game/Pelk_SDK/Script/Pelk_FirebaseManager.h"
+#include "game/Telemetry/GameAnalytics.h"
 
 namespace Pelk_SDK::Script {
 namespace {
@@ -59,6 +60,7 @@ protected:
 TEST_F(Pelk_FirebaseManagerTest, KeepsIntegerAndFloatParametersAndWarnsOnceNamingTheBooleansKey) {
     Pelk_FirebaseManager& manager = Add("Publisher", 0.0f);
     ASSERT_EQ(Pelk_FirebaseManager::instance, &manager);
+    EXPECT_EQ(Game::Telemetry::GameAnalytics::Log(), &manager);
     Engine::Core::Log::SetQuiet(false);
     Engine::Core::Log::OpenFile((folder_ / "log.txt").string());
     const int warnings = Engine::Core::Log::WarningCount();
@@ -97,7 +99,7 @@ TEST_F(Pelk_FirebaseManagerTest, OneInstanceStartsTheServiceAfterItsDelayAndASec
 
     runtime_->GetWorld().RemoveScene(*scene_);
     EXPECT_EQ(Pelk_FirebaseManager::instance, nullptr);
-    Pelk_FirebaseManager::LogEvent("after", {});  // no instance: nothing, no crash
+    EXPECT_EQ(Game::Telemetry::GameAnalytics::Log(), nullptr) << "the game sends nothing to a gone manager";
 }
 
 }  // namespace

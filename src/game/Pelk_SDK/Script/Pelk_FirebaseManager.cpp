@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/World.h"
+#include "game/Telemetry/GameAnalytics.h"
 
 namespace Pelk_SDK::Script {
 
@@ -51,11 +52,14 @@ void Pelk_FirebaseManager::Awake() {
         return;
     }
     instance = this;
+    Game::Telemetry::GameAnalytics::SetLog(this);
     _untilInit = firebaseInitDelay;
 }
 
 void Pelk_FirebaseManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    if (Game::Telemetry::GameAnalytics::Log() == this) Game::Telemetry::GameAnalytics::SetLog(nullptr);
 }
 
 Engine::Analytics::AnalyticsSink* Pelk_FirebaseManager::Sink() const {
@@ -77,10 +81,6 @@ void Pelk_FirebaseManager::Update() {
         else
             Log::Error("Could not resolve all Firebase dependencies: unavailable");
     });
-}
-
-void Pelk_FirebaseManager::LogEvent(std::string_view eventName, const ParameterList& parameters) {
-    if (instance) instance->FirebaseLogEvent(eventName, parameters);
 }
 
 void Pelk_FirebaseManager::FirebaseLogEvent(std::string_view eventName, const ParameterList& parameters) {
