@@ -86,6 +86,7 @@ public:
     void FireElevatorPurchased();
     void FirePlayerTryDropInventory(Level::Entity::Toilet::ItemToiletController* cabine);
     void FirePlayersHudOpen(bool isOpen);
+    void FireHotelsHudRequest();
     void FireTryShowInterstitial();
     // A place was bought / rose one level (the sounds and the analytics listen).
     void FireEntityPurchased(Level::Core::EntityModel* model);
@@ -118,6 +119,8 @@ public:
     Core::Observer::OneListener<> ELEVATOR_PURCHASED;
     Core::Observer::OneListener<Level::Entity::Toilet::ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
     Core::Observer::OneListener<bool> ON_PLAYERS_HUD_OPEN;
+    // The player stepped into the elevator: the gameplay screen opens the hotels list.
+    Core::Observer::OneListener<> ON_HOTELS_HUD_REQUEST;
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
     Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_PURCHASED;
     Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_UPGRADED;
