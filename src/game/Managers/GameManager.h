@@ -91,6 +91,8 @@ public:
     // A place was bought / rose one level (the sounds and the analytics listen).
     void FireEntityPurchased(Level::Core::EntityModel* model);
     void FireEntityUpgraded(Level::Core::EntityModel* model);
+    // A room's upgrade is paid: its look is chosen next, on the screen the play state opens.
+    void FireRoomUpgraded(Level::Entity::Room::RoomController* room);
 
     // The record that is changed and saved during play.
     Domain::GameModel Model;
@@ -124,6 +126,7 @@ public:
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
     Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_PURCHASED;
     Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_UPGRADED;
+    Core::Observer::OneListener<Level::Entity::Room::RoomController*> ON_ROOM_UPGRADED;
 
 private:
     glm::vec3 PlayerPosition() const;
