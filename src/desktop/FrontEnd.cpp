@@ -5,10 +5,12 @@
 #include "desktop/Gl.h"
 #include "desktop/InputRouter.h"
 #include "desktop/SceneRenderer.h"
+#include "desktop/SdlAudioDevice.h"
 #include "desktop/Screenshot.h"
 #include "desktop/WidgetRenderer.h"
 #include "desktop/Window.h"
 #include "desktop/WindowError.h"
+#include "engine/Core/Log.h"
 #include "engine/Runtime.h"
 
 namespace Desktop {
@@ -32,11 +34,24 @@ FrontEnd::FrontEnd(Engine::Runtime& runtime, const Options& options) : runtime_(
     widgets_ = std::make_unique<WidgetRenderer>(window_->Handle(), window_->GlContext());
     input_ = std::make_unique<InputRouter>(runtime_.GetInput());
     frameTimes_.reserve(kKeptFrameTimes);
+    OpenAudio();
+}
+
+void FrontEnd::OpenAudio() {
+    std::string why;
+    if (auto device = SdlAudioDevice::Open(why)) {
+        Engine::Core::Log::Info("sound through " + std::string(device->Name()));
+        runtime_.GetAudio().SetDevice(std::move(device));
+    } else {
+        Engine::Core::Log::Warning("no audio device (" + why + "); the game plays without sound");
+    }
 }
 
 FrontEnd::~FrontEnd() {
     // ImGui and the GL objects go before the context they live in.
     if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
+    // SDL's audio goes before SDL does; the game keeps a silent device.
+    runtime_.GetAudio().SetDevice(nullptr);
     widgets_.reset();
     scene_.reset();
     window_.reset();

@@ -51,6 +51,8 @@ public:
 
 private:
     void Draw();
+    // SDL's audio device for the game's sound, or a warning and silence.
+    void OpenAudio();
 
     Engine::Runtime& runtime_;
     Options options_;

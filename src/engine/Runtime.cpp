@@ -6,7 +6,10 @@
 
 namespace Engine {
 
-Runtime::Runtime(Options options) : options_(std::move(options)), random_(options_.seed) {
+Runtime::Runtime(Options options)
+    : options_(std::move(options)), audio_(std::make_unique<Audio::AudioService>()),
+      analytics_(std::make_unique<Analytics::AnalyticsSink>()),
+      random_(options_.seed) {
     if (options_.virtualClock) {
         auto clock = std::make_unique<Time::VirtualClock>(options_.clockStartMs);
         virtualClock_ = clock.get();
@@ -26,6 +29,10 @@ Runtime::Runtime(Options options) : options_(std::move(options)), random_(option
     tweens_ = std::make_unique<Tween::TweenRunner>();
     input_ = std::make_unique<UI::EventSystem>(*world_);
     lastFrameMs_ = clock_->TickCountMs();
+    // Events carry the program's now: headless, the dates the same time of real play would see.
+    analytics_->SetNow([this] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(wallClock_.Now().time_since_epoch()).count();
+    });
 }
 
 Runtime::~Runtime() {
@@ -60,6 +67,7 @@ Ads::AdNetwork& Runtime::GetAdNetwork() {
 void Runtime::OpenStore() {
     if (options_.dataDir.empty()) return;
     store_->Open(options_.dataDir / "bellhop.sqlite");
+    analytics_->SetFile(options_.dataDir / "analytics.jsonl", options_.analyticsMaxBytes);
 }
 
 Scene::Scene& Runtime::LoadEntryScene() {

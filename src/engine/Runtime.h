@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "engine/Ads/AdNetwork.h"
+#include "engine/Analytics/AnalyticsSink.h"
+#include "engine/Audio/AudioService.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Random.h"
 #include "engine/Navigation/NavigationSystem.h"
@@ -38,6 +40,8 @@ public:
         double frameSeconds = 1.0 / 60.0;
         double fixedSeconds = 0.02;
         std::int64_t clockStartMs = 0;
+        // analytics.jsonl moves aside past this size.
+        std::uintmax_t analyticsMaxBytes = Analytics::AnalyticsSink::kDefaultMaxBytes;
         // Where the wall clock starts; none: the system's time. Headless runs always move their
         // wall clock with the virtual clock, a window run only when a start is given.
         std::optional<std::chrono::system_clock::time_point> now;
@@ -70,12 +74,18 @@ public:
     Tween::TweenRunner& GetTweens() { return *tweens_; }
     UI::EventSystem& GetInput() { return *input_; }
     Navigation::NavigationSystem& GetNavigation() { return *navigation_; }
+    // Silent until the window front end gives it a device.
+    Audio::AudioService& GetAudio() { return *audio_; }
+    // Events of the analytics service; kept in analytics.jsonl of the profile folder once the store
+    // is open.
+    Analytics::AnalyticsSink& GetAnalytics() { return *analytics_; }
     // The keyboard's walking direction, written by the window front end before each frame.
     UI::VirtualStick& GetVirtualStick() { return virtualStick_; }
     // Seconds since the previous frame on the run's clock (0 in the first frame).
     float FrameDeltaSeconds() const { return frameDelta_; }
 
-    // Opens the store in the profile folder; throws Store::StoreError naming the folder.
+    // Opens the store in the profile folder (and points the analytics there); throws
+    // Store::StoreError naming the folder.
     void OpenStore();
     // Reads the build list and loads the entry scene (index 0) at once.
     Scene::Scene& LoadEntryScene();
@@ -101,6 +111,9 @@ public:
 
 private:
     Options options_;
+    // First made, last gone: components may play a sound while they are destroyed.
+    std::unique_ptr<Audio::AudioService> audio_;
+    std::unique_ptr<Analytics::AnalyticsSink> analytics_;
     std::unique_ptr<Time::Clock> clock_;
     Time::VirtualClock* virtualClock_ = nullptr;
     Time::WallClock wallClock_;

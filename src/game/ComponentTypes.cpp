@@ -10,6 +10,7 @@
 #include "game/Camera/CameraController.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Pelk_SDK/Script/Pelk_FirebaseManager.h"
 #include "game/Level/Cash/CashPileView.h"
 #include "game/Level/Cash/CashView.h"
 #include "game/Level/Core/ConstructionInsideView.h"
@@ -148,6 +149,7 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::Render::Light::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
+    Pelk_SDK::Script::Pelk_FirebaseManager::Register(registry);
     UI::GameView::Register(registry);
     UI::ButtonAnimation::Register(registry);
     UI::FillBarView::Register(registry);

@@ -33,6 +33,8 @@ void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
         report["state"] = Core::TypeName(typeid(*state));
     }
     if (context->Has<Telemetry::RunStats>()) context->Get<Telemetry::RunStats>().Fill(report);
+    report["sounds"] = nlohmann::json::object();
+    for (const auto& [name, count] : runtime.GetAudio().Played()) report["sounds"][name] = count;
     if (!context->Has<Managers::GameManager>()) return;
     auto& manager = context->Get<Managers::GameManager>();
     auto& model = manager.Model;

@@ -9,6 +9,7 @@
 #include "game/Managers/ResourcesManager.h"
 #include "game/States/GameInitializeState.h"
 #include "game/States/GameStateManager.h"
+#include "game/Telemetry/GameAnalytics.h"
 
 namespace Game {
 
@@ -54,6 +55,7 @@ void GameStartBehaviour::StartUp() {
 
 void GameStartBehaviour::TearDown() {
     if (!_context) return;
+    Telemetry::GameAnalytics::GameEnded(_timer->UnscaladeTime());
     _contextView = nullptr;
     _context->Get<States::GameStateManager>().Dispose();
     _context->Dispose();

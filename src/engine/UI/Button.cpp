@@ -1,6 +1,8 @@
 #include "engine/UI/Button.h"
 
+#include "engine/Runtime.h"
 #include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/World.h"
 
 namespace Engine::UI {
 
@@ -10,6 +12,7 @@ void Button::Register(Scene::ComponentRegistry& registry) {
 
 bool Button::Click() {
     if (!IsInteractable()) return false;
+    if (Scene::World* world = GetWorld(); world && world->GetRuntime()) world->GetRuntime()->GetAudio().PlayClick();
     onClick.Invoke();
     return true;
 }

@@ -9,6 +9,7 @@ std::string_view ToString(CashReason reason) {
         case CashReason::LevelReward: return "LevelReward";
         case CashReason::ShopReward: return "ShopReward";
         case CashReason::DeveloperPanel: return "DeveloperPanel";
+        case CashReason::PublisherReward: return "PublisherReward";
     }
     return "Unknown";
 }

@@ -11,6 +11,7 @@ enum class CashReason {
     LevelReward,     // the reward of a new hotel level
     ShopReward,      // a shop product's cash for a watched ad
     DeveloperPanel,  // the debug panel's add-cash button
+    PublisherReward, // the publisher's rewarded ad
 };
 
 std::string_view ToString(CashReason reason);

@@ -127,6 +127,14 @@ void GameManager::FireNotificationNeedLvl(glm::vec3 position, int lvl) {
     Raise(ON_NOTIFICATION_NEED_LVL, position, lvl);
 }
 
+void GameManager::FireEntityPurchased(Level::Core::EntityModel* model) {
+    Raise(ON_ENTITY_PURCHASED, model);
+}
+
+void GameManager::FireEntityUpgraded(Level::Core::EntityModel* model) {
+    Raise(ON_ENTITY_UPGRADED, model);
+}
+
 void GameManager::FireElevatorPurchased() {
     Raise(ELEVATOR_PURCHASED);
 }

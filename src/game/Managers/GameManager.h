@@ -14,6 +14,7 @@
 
 namespace Game::Level::Core {
 class EntityController;
+class EntityModel;
 class ItemController;
 }  // namespace Game::Level::Core
 namespace Game::Level::Entity::Area {
@@ -87,6 +88,9 @@ public:
     void FirePlayersHudOpen(bool isOpen);
     void FireHotelsHudRequest();
     void FireTryShowInterstitial();
+    // A place was bought / rose one level (the sounds and the analytics listen).
+    void FireEntityPurchased(Level::Core::EntityModel* model);
+    void FireEntityUpgraded(Level::Core::EntityModel* model);
     // A room's upgrade is paid: its look is chosen next, on the screen the play state opens.
     void FireRoomUpgraded(Level::Entity::Room::RoomController* room);
 
@@ -120,6 +124,8 @@ public:
     // The player stepped into the elevator: the gameplay screen opens the hotels list.
     Core::Observer::OneListener<> ON_HOTELS_HUD_REQUEST;
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
+    Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_PURCHASED;
+    Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_UPGRADED;
     Core::Observer::OneListener<Level::Entity::Room::RoomController*> ON_ROOM_UPGRADED;
 
 private:

@@ -4,8 +4,10 @@
 #include "game/Config/GameConfig.h"
 #include "game/Domain/GameModel.h"
 #include "game/Managers/LoginManager.h"
+#include "game/Sound/GameSounds.h"
 #include "game/States/GameLoadLevelState.h"
 #include "game/States/GameStateManager.h"
+#include "game/Telemetry/GameAnalytics.h"
 
 namespace Game::States {
 
@@ -15,6 +17,8 @@ void GameInitializeState::Initialize() {
     _context->InstallOwned(std::move(config));
     _context->ApplyInstall();
     _loginManager->Initialize(model);
+    Sound::GameSounds::Install(_runtime->GetAudio(), _runtime->GetStore());
+    Telemetry::GameAnalytics::GameStarted(model.Hotel, model.LoadLvl(), model.Cash);
     _gameStateManager->SwitchToState(std::make_unique<GameLoadLevelState>());
 }
 

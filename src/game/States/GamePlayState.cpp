@@ -23,8 +23,10 @@
 #include "game/Modules/UtilityModule/UtilityModule.h"
 #include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
+#include "game/Sound/HotelSounds.h"
 #include "game/States/GameLoadLevelState.h"
 #include "game/States/GameStateManager.h"
+#include "game/Telemetry/GameAnalytics.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
 #include "game/UI/Hud/RoomUpgradeHudMediator.h"
@@ -55,6 +57,16 @@ T& Required(const Engine::Scene::Ref<Engine::Scene::GameObject>& object, const c
 
 }  // namespace
 
+GamePlayState::GamePlayState() = default;
+GamePlayState::~GamePlayState() = default;
+
+template <class T>
+T* GamePlayState::FindLevelModule() const {
+    for (const auto& module : _levelModules)
+        if (auto* found = dynamic_cast<T*>(module.get())) return found;
+    return nullptr;
+}
+
 const Config::PlayerConfig::PlayerConfig* GamePlayState::ChoosePlayerConfig(
     const std::map<int, Config::PlayerConfig::PlayerConfig>& playersMap, int player) {
     auto it = playersMap.find(player);
@@ -79,6 +91,10 @@ void GamePlayState::Initialize() {
     joystick.SetEnabled(true);
     _player->SwitchToState(std::make_unique<Level::Player::States::PlayerIdleState>());
     AttachRunStats();
+    _sounds = std::make_unique<Sound::HotelSounds>(_runtime->GetAudio(), _runtime->GetClock());
+    _sounds->Attach(*_gameManager, FindLevelModule<Modules::CashModule::CashModule>());
+    _analytics = std::make_unique<Telemetry::GameAnalytics>();
+    _analytics->Attach(*_gameManager);
 }
 
 void GamePlayState::AttachRunStats() {
@@ -161,6 +177,8 @@ void GamePlayState::DisposeLevelModules() {
 }
 
 void GamePlayState::Dispose() {
+    _sounds.reset();
+    _analytics.reset();
     if (_context && _context->Has<Telemetry::RunStats>()) _context->Get<Telemetry::RunStats>().Detach();
     if (auto* camera = _gameView->_cameraController
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()

@@ -25,13 +25,20 @@ class GameObject;
 namespace Game::Level::Entity::Area {
 class AreaController;
 }
+namespace Game::Sound {
+class HotelSounds;
+}
+namespace Game::Telemetry {
+class GameAnalytics;
+}
 
 namespace Game::States {
 
 // Plays one hotel: makes the player and the level modules and tears them down on leaving.
 class GamePlayState : public GameState {
 public:
-    GamePlayState() = default;
+    GamePlayState();
+    ~GamePlayState() override;
     void Initialize() override;
     void Dispose() override;
 
@@ -59,6 +66,9 @@ private:
     // Lets the run's statistics, when the run keeps any, listen to this hotel.
     void AttachRunStats();
     void DisposeLevelModules();
+    // The first level module of type T, if any.
+    template <class T>
+    T* FindLevelModule() const;
 
     Core::Inject::Injector* _injector = nullptr;
     Engine::Runtime* _runtime = nullptr;
@@ -76,6 +86,8 @@ private:
     std::optional<glm::vec3> _playerStart;
     std::unique_ptr<Level::Player::PlayerController> _player;
     std::vector<std::unique_ptr<Modules::Module<>>> _levelModules;
+    std::unique_ptr<Sound::HotelSounds> _sounds;
+    std::unique_ptr<Telemetry::GameAnalytics> _analytics;
 };
 
 }  // namespace Game::States

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -145,15 +146,17 @@ TEST(GameViewEntrySceneTest, TheEntryCanvasIsSetUpWhenTheViewIsCreated) {
     device.SetScreenSize(2388, 1668);
 
     auto loaded = runtime.GetLoader().LoadSceneFile("scenes/Entry.json");
-    ASSERT_EQ(loaded.roots.size(), 1u);
-    GameObject& game = *loaded.roots[0];
+    auto gameRoot = std::find_if(loaded.roots.begin(), loaded.roots.end(),
+                                 [](const std::unique_ptr<GameObject>& root) { return root->GetComponent<GameView>() != nullptr; });
+    ASSERT_NE(gameRoot, loaded.roots.end());
+    GameObject& game = **gameRoot;
     GameView& view = *game.GetComponent<GameView>();
     ASSERT_TRUE(view.HudBG);
     auto* fitter = view.HudBG->GetComponent<AspectRatioFitter>();
     ASSERT_NE(fitter, nullptr);
     EXPECT_EQ(fitter->Mode(), Mode::None);
 
-    runtime.GetWorld().CreateScene("Entry", 0).AddRoot(std::move(loaded.roots[0]));
+    runtime.GetWorld().CreateScene("Entry", 0).AddRoot(std::move(*gameRoot));
     EXPECT_EQ(fitter->Mode(), Mode::WidthControlsHeight);
     EXPECT_FLOAT_EQ(fitter->Ratio(), 1.77777f);
 }

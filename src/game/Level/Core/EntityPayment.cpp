@@ -33,6 +33,7 @@ void EntityPayment::CompletePurchase(Managers::GameManager& gameManager, EntityM
     gameManager.Model.SavePlaceIsPurchased(model.ID);
     model.IsPurchased = gameManager.Model.LoadPlaceIsPurchased(model.ID);
     model.SetChanged();
+    gameManager.FireEntityPurchased(&model);
 }
 
 void EntityPayment::CompleteUpdate(Managers::GameManager& gameManager, EntityModel& model,
@@ -41,6 +42,7 @@ void EntityPayment::CompleteUpdate(Managers::GameManager& gameManager, EntityMod
     model.Lvl += 1;
     gameManager.Model.SavePlaceLvl(model.ID, model.Lvl);
     model.UpdateModel();
+    gameManager.FireEntityUpgraded(&model);
 }
 
 void EntityPayment::PausePlayer(Managers::GameManager& gameManager) {

@@ -244,8 +244,10 @@ TEST(RoomUpgradeHudEntrySceneTest, AnUpgradeInTheShippedHotelOpensTheSheetAndAPi
         runtime.LoadEntryScene();
         for (int frame = 0; frame < 3; ++frame) runtime.RunFrame();
 
-        GameObject* game = runtime.GetWorld().Scenes().front()->RootObjects().front().get();
-        ASSERT_EQ(game->Name(), "Game");
+        GameObject* game = nullptr;
+        for (const auto& root : runtime.GetWorld().Scenes().front()->RootObjects())
+            if (root->Name() == "Game") game = root.get();
+        ASSERT_NE(game, nullptr);
         auto& context = *game->GetComponent<GameStartBehaviour>()->Context();
         auto* play = dynamic_cast<States::GamePlayState*>(context.Get<States::GameStateManager>().Current());
         ASSERT_NE(play, nullptr);
