@@ -15,7 +15,10 @@ class Animator;
 }
 namespace Engine::Render {
 class Camera;
+class Figure;
 class Light;
+class WorldFillBar;
+class WorldSign;
 }  // namespace Engine::Render
 namespace Engine::Scene {
 class Component;
@@ -26,10 +29,6 @@ class World;
 namespace Engine::UI {
 class Text;
 }
-namespace Game::Level::Core {
-class EntityHudView;
-class ItemFillBarView;
-}  // namespace Game::Level::Core
 
 namespace Desktop {
 
@@ -38,8 +37,8 @@ class RenderTarget;
 class ShaderProgram;
 
 // Draws the coloured shapes of every loaded scene under the first active light: a soft wrapped
-// lambert, ambient and a little rim light, with a blob shadow under each character. Characters
-// (objects with a unit view) are posed at draw time from their animator: their legs become two
+// lambert, ambient and a little rim light, with a blob shadow under each character. Figures
+// (objects with an Engine::Render::Figure) are posed at draw time from their animator: their legs become two
 // jointed legs with shoes, their torso gets arms and hands, and the parts move with the animation
 // state (see CharacterPose); the scene keeps its rest pose. The window shows the first active
 // camera without a target texture, or a default portrait view of the origin; cameras with a
@@ -63,16 +62,14 @@ public:
     // Shapes drawn to the window in the last Render (a posed character counts each limb; shapes
     // outside the picture and wholly transparent ones are not drawn).
     int ShapesDrawn() const { return shapesDrawn_; }
-    // Characters posed in the last Render.
+    // Figures posed in the last Render.
     int CharactersDrawn() const { return static_cast<int>(gathered_.characters.size()); }
     // Projection times view of the window's picture in the last Render (labels in the world use it).
     const glm::mat4& WindowViewProjection() const { return windowViewProjection_; }
 
     // What the last Render found to be drawn over the scene, in scene order.
-    const std::vector<const Game::Level::Core::EntityHudView*>& Signs() const { return gathered_.signs; }
-    const std::vector<const Game::Level::Core::ItemFillBarView*>& FillBars() const {
-        return gathered_.fillBars;
-    }
+    const std::vector<const Engine::Render::WorldSign*>& Signs() const { return gathered_.signs; }
+    const std::vector<const Engine::Render::WorldFillBar*>& FillBars() const { return gathered_.fillBars; }
     // Texts in the world outside signs and canvases.
     const std::vector<const Engine::UI::Text*>& Labels() const { return gathered_.labels; }
 
@@ -99,6 +96,7 @@ private:
         Role role;
     };
     struct Character {
+        const Engine::Render::Figure* figure = nullptr;
         const Engine::Animation::Animator* animator = nullptr;
         const Engine::Scene::Transform* body = nullptr;
         glm::vec3 feet{0.0f};
@@ -114,8 +112,8 @@ private:
         std::vector<Character> characters;
         std::vector<const Engine::Render::Camera*> cameras;
         std::vector<const Engine::Scene::GameObject*> skipped;  // sign icons, drawn flat instead
-        std::vector<const Game::Level::Core::EntityHudView*> signs;
-        std::vector<const Game::Level::Core::ItemFillBarView*> fillBars;
+        std::vector<const Engine::Render::WorldSign*> signs;
+        std::vector<const Engine::Render::WorldFillBar*> fillBars;
         std::vector<const Engine::UI::Text*> labels;
         const Engine::Render::Light* light = nullptr;
         void Clear();
@@ -154,8 +152,8 @@ private:
     struct TypeUse {
         const std::type_info* type;
         Use use;
-        bool rect;  // a RectTransform: the object is in a canvas
-        bool unit;  // a UnitView: the object is a character
+        bool rect;    // a RectTransform: the object is in a canvas
+        bool figure;  // a Figure: the object is a character
     };
     const TypeUse& UseOf(const Engine::Scene::Component& component);
 

@@ -8,13 +8,15 @@
 #include "desktop/RichTextPainter.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SpriteIcons.h"
+#include "engine/Render/WorldFillBar.h"
+#include "engine/Render/WorldSign.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Text.h"
-#include "game/Level/Core/EntityHudView.h"
-#include "game/Level/Core/ItemFillBarView.h"
 
 namespace Desktop {
 
+using Engine::Render::WorldFillBar;
+using Engine::Render::WorldSign;
 using Engine::UI::Text;
 
 namespace {
@@ -54,11 +56,6 @@ bool Shown(const Engine::Scene::GameObject* object) {
 
 WorldOverlay::WorldOverlay(RichTextPainter& text) : text_(text) {}
 
-float WorldOverlay::FillFraction(float duration, float durationNominal) {
-    if (!(durationNominal > 0.0f)) return 0.0f;
-    return std::clamp(duration / durationNominal, 0.0f, 1.0f);
-}
-
 bool WorldOverlay::Project(const glm::vec3& world, Placed& placed) const {
     const glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
     if (clip.w <= 0.01f) return false;
@@ -74,9 +71,9 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
     viewProjection_ = scene.WindowViewProjection();
     windowSize_ = windowSize;
     placed_.clear();
-    for (const Game::Level::Core::EntityHudView* sign : scene.Signs()) {
-        const Text* info = sign->_infoText;
-        const Text* price = sign->_priceText;
+    for (const WorldSign* sign : scene.Signs()) {
+        const Text* info = sign->title;
+        const Text* price = sign->price;
         const bool hasInfo = info && !info->GetText().empty() && Shown(&info->Owner());
         const bool hasPrice = price && !price->GetText().empty() && Shown(&price->Owner());
         if (!hasInfo && !hasPrice) continue;
@@ -85,12 +82,10 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
         Placed placed{Placed::Kind::Sign, sign, {}, 1.0f, 0.0f};
         if (Project(at, placed)) placed_.push_back(placed);
     }
-    for (const Game::Level::Core::ItemFillBarView* bar : scene.FillBars()) {
-        const Engine::Scene::GameObject* object = bar->FillBar();
-        const auto* model = bar->Model();
-        if (!Shown(object) || !model || model->Duration <= 0.0f) continue;
+    for (const WorldFillBar* bar : scene.FillBars()) {
+        if (!(bar->fraction > 0.0f)) continue;
         Placed placed{Placed::Kind::FillBar, bar, {}, 1.0f, 0.0f};
-        if (Project(object->GetTransform().Position(), placed)) placed_.push_back(placed);
+        if (Project(bar->GetTransform().Position(), placed)) placed_.push_back(placed);
     }
     for (const Text* label : scene.Labels()) {
         Placed placed{Placed::Kind::Label, label, {}, 1.0f, 0.0f};
@@ -101,11 +96,10 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
     for (const Placed& placed : placed_) {
         switch (placed.kind) {
             case Placed::Kind::Sign:
-                DrawSign(list, *static_cast<const Game::Level::Core::EntityHudView*>(placed.what), placed);
+                DrawSign(list, *static_cast<const WorldSign*>(placed.what), placed);
                 break;
             case Placed::Kind::FillBar:
-                DrawFillBar(list, *static_cast<const Game::Level::Core::ItemFillBarView*>(placed.what),
-                            placed);
+                DrawFillBar(list, *static_cast<const WorldFillBar*>(placed.what), placed);
                 break;
             case Placed::Kind::Label:
                 DrawLabel(list, *static_cast<const Text*>(placed.what), placed);
@@ -115,11 +109,10 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
     return static_cast<int>(placed_.size());
 }
 
-void WorldOverlay::DrawSign(ImDrawList& list, const Game::Level::Core::EntityHudView& sign,
-                            const Placed& placed) {
+void WorldOverlay::DrawSign(ImDrawList& list, const WorldSign& sign, const Placed& placed) {
     const float u = placed.unit;
-    const Text* info = sign._infoText;
-    const Text* price = sign._priceText;
+    const Text* info = sign.title;
+    const Text* price = sign.price;
     const bool hasInfo = info && !info->GetText().empty() && Shown(&info->Owner());
     const bool hasPrice = price && !price->GetText().empty() && Shown(&price->Owner());
     // Sign sizes are written for a 1080-wide phone.
@@ -128,9 +121,9 @@ void WorldOverlay::DrawSign(ImDrawList& list, const Game::Level::Core::EntityHud
     const glm::vec2 infoSize = hasInfo ? text_.Measure(info->Runs(), infoPixels, 1e6f) : glm::vec2(0.0f);
     const glm::vec2 priceSize = hasPrice ? text_.Measure(price->Runs(), pricePixels, 1e6f) : glm::vec2(0.0f);
 
-    const bool locked = Shown(sign._lockedIcon);
-    const bool purchase = Shown(sign._purchaseIcon);
-    const bool update = Shown(sign._updateIcon);
+    const bool locked = sign.badge == WorldSign::Badge::Lock;
+    const bool purchase = sign.badge == WorldSign::Badge::Plus;
+    const bool update = sign.badge == WorldSign::Badge::Upgrade;
     const bool badge = locked || purchase || update;
 
     const float gap = hasInfo && hasPrice ? -2.0f * u : 0.0f;
@@ -183,11 +176,9 @@ void WorldOverlay::DrawSign(ImDrawList& list, const Game::Level::Core::EntityHud
     }
 }
 
-void WorldOverlay::DrawFillBar(ImDrawList& list, const Game::Level::Core::ItemFillBarView& bar,
-                               const Placed& placed) {
+void WorldOverlay::DrawFillBar(ImDrawList& list, const WorldFillBar& bar, const Placed& placed) {
     const float u = placed.unit;
-    const auto* model = bar.Model();
-    const float fraction = FillFraction(model->Duration, model->DurationNominal);
+    const float fraction = std::clamp(bar.fraction, 0.0f, 1.0f);
     const float width = 74.0f * u, height = 16.0f * u, inset = 3.0f * u;
     const ImVec2 min{placed.at.x - width * 0.5f, placed.at.y - height * 0.5f};
     const ImVec2 max{placed.at.x + width * 0.5f, placed.at.y + height * 0.5f};

@@ -5,10 +5,10 @@
 
 struct ImDrawList;
 
-namespace Game::Level::Core {
-class EntityHudView;
-class ItemFillBarView;
-}  // namespace Game::Level::Core
+namespace Engine::Render {
+class WorldFillBar;
+class WorldSign;
+}  // namespace Engine::Render
 namespace Engine::UI {
 class Text;
 }
@@ -21,7 +21,7 @@ class SceneRenderer;
 // What floats over places in the world, drawn flat on top of the scene where the place appears on
 // screen: the entity signs (a dark rounded pill with the sign's two lines and a round badge with
 // a padlock, a plus for a purchase or an arrow for an upgrade, pointing down at the spot), the fill
-// bars of timed spots (a pill that drains with the work left: Duration / DurationNominal) and any
+// bars of timed spots (a pill that drains with the work left) and any
 // other world text on a softer pill. Sizes follow the window's width and shrink a little with
 // distance; far things are drawn first.
 class WorldOverlay {
@@ -30,10 +30,6 @@ public:
 
     // Draws what the scene renderer found in its last Render; answers how many things it drew.
     int Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize);
-
-    // The fraction a fill bar shows for a model's Duration and DurationNominal (0 to 1; 0 when
-    // the full duration is not known).
-    static float FillFraction(float duration, float durationNominal);
 
 private:
     struct Placed {
@@ -45,8 +41,8 @@ private:
     };
 
     bool Project(const glm::vec3& world, Placed& placed) const;
-    void DrawSign(ImDrawList& list, const Game::Level::Core::EntityHudView& sign, const Placed& placed);
-    void DrawFillBar(ImDrawList& list, const Game::Level::Core::ItemFillBarView& bar, const Placed& placed);
+    void DrawSign(ImDrawList& list, const Engine::Render::WorldSign& sign, const Placed& placed);
+    void DrawFillBar(ImDrawList& list, const Engine::Render::WorldFillBar& bar, const Placed& placed);
     void DrawLabel(ImDrawList& list, const Engine::UI::Text& text, const Placed& placed);
 
     RichTextPainter& text_;

@@ -3,8 +3,11 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Figure.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
+#include "engine/Render/WorldFillBar.h"
+#include "engine/Render/WorldSign.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
 #include "game/Camera/CameraController.h"
@@ -139,6 +142,9 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::Animation::Animator::Register(registry);
     Engine::Render::Camera::Register(registry);
     Engine::Render::Light::Register(registry);
+    Engine::Render::Figure::Register(registry);
+    Engine::Render::WorldSign::Register(registry);
+    Engine::Render::WorldFillBar::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);

@@ -1,5 +1,8 @@
 #include "game/Level/Core/ItemFillBarView.h"
 
+#include <algorithm>
+
+#include "engine/Render/WorldFillBar.h"
 #include "engine/Scene/GameObject.h"
 
 namespace Game::Level::Core {
@@ -10,8 +13,21 @@ void ItemFillBarView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Field("_fillBar", &ItemFillBarView::_fillBar);
 }
 
+void ItemFillBarView::Awake() {
+    if (_fillBar && !_fillBar->GetComponent<Engine::Render::WorldFillBar>())
+        _fillBar->AddComponent<Engine::Render::WorldFillBar>();
+}
+
+float ItemFillBarView::FillFraction(float duration, float durationNominal) {
+    if (!(durationNominal > 0.0f)) return 0.0f;
+    return std::clamp(duration / durationNominal, 0.0f, 1.0f);
+}
+
 void ItemFillBarView::OnModelChanged(ItemModel* model) {
-    if (_fillBar) _fillBar->SetActive(model && model->Duration > 0.0f);
+    if (!_fillBar) return;
+    _fillBar->SetActive(model && model->Duration > 0.0f);
+    if (auto* bar = _fillBar->GetComponent<Engine::Render::WorldFillBar>())
+        bar->fraction = model ? FillFraction(model->Duration, model->DurationNominal) : 0.0f;
 }
 
 }  // namespace Game::Level::Core

@@ -12,8 +12,15 @@ public:
 
     Engine::Scene::GameObject* FillBar() const { return _fillBar; }
 
+    // The part of the work left for a model's Duration and DurationNominal (0 to 1; 0 when the
+    // full duration is not known).
+    static float FillFraction(float duration, float durationNominal);
+
     // The object of the bar (holder, marker and fill image); shown exactly while work is left.
     Engine::Scene::Ref<Engine::Scene::GameObject> _fillBar;
+
+    // Puts the bar's render data (Engine::Render::WorldFillBar) on the bar's object.
+    void Awake() override;
 
 protected:
     void OnModelChanged(ItemModel* model) override;
