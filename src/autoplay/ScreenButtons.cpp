@@ -1,0 +1,66 @@
+#include "autoplay/ScreenButtons.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Core/TypeName.h"
+#include "game/UI/Core/BaseHud.h"
+#include "game/UI/GameView.h"
+
+namespace Autoplay {
+
+namespace {
+
+// The views of the panels that stop play until a button is pressed.
+constexpr std::array<std::string_view, 2> kPanelViews{"LevelUpHudView", "RoomUpgradeHudView"};
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+bool ScreenButtons::IsPanel(const Game::UI::Core::BaseHud& hud) {
+    const std::type_index type(typeid(hud));
+    auto known = _isPanel.find(type);
+    if (known == _isPanel.end()) {
+        const std::string name = Game::Core::TypeName(type);
+        bool panel = false;
+        for (std::string_view view : kPanelViews) panel = panel || EndsWith(name, view);
+        known = _isPanel.emplace(type, panel).first;
+    }
+    return known->second;
+}
+
+void ScreenButtons::CollectButtons(const Engine::Scene::GameObject& object,
+                                   std::vector<Engine::UI::Button*>& out) {
+    if (!object.ActiveSelf()) return;
+    if (auto* button = object.GetComponent<Engine::UI::Button>(); button && button->IsInteractable())
+        out.push_back(button);
+    for (const auto& child : object.Children()) CollectButtons(*child, out);
+}
+
+std::vector<Engine::UI::Button*> ScreenButtons::Find(const Game::UI::GameView& gameView) {
+    std::vector<Engine::UI::Button*> buttons;
+    for (Game::UI::Core::BaseHud* hud : gameView.AllHuds()) {
+        if (!IsPanel(*hud) || !hud->Owner().ActiveInHierarchy()) continue;
+        CollectButtons(hud->Owner(), buttons);
+        if (!buttons.empty()) break;
+    }
+    return buttons;
+}
+
+bool ScreenButtons::ScreenCenter(const Engine::Scene::GameObject& widget, glm::vec2& out) {
+    const auto* rect = widget.GetComponent<Engine::UI::RectTransform>();
+    const Engine::UI::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!canvas) return false;
+    out = canvas->CanvasToScreen(rect->DrawnRect().Center());
+    return true;
+}
+
+}  // namespace Autoplay
