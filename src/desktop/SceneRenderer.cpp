@@ -16,6 +16,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Figure.h"
+#include "engine/Render/FloorMark.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
 #include "engine/Render/WorldFillBar.h"
@@ -161,6 +162,8 @@ void SceneRenderer::Gathered::Clear() {
     signs.clear();
     fillBars.clear();
     labels.clear();
+    marks.clear();
+    keepClear.clear();
     light = nullptr;
 }
 
@@ -184,6 +187,8 @@ const SceneRenderer::TypeUse& SceneRenderer::UseOf(const Engine::Scene::Componen
         use = Use::FillBar;
     else if (dynamic_cast<const Engine::UI::Text*>(c))
         use = Use::Text;
+    else if (dynamic_cast<const Engine::Render::FloorMark*>(c))
+        use = Use::Mark;
     typeUses_.push_back({type, use, dynamic_cast<const Engine::UI::RectTransform*>(c) != nullptr,
                          dynamic_cast<const Figure*>(c) != nullptr});
     return typeUses_.back();
@@ -207,6 +212,7 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
         c.body = figure->body ? &figure->body->GetTransform() : &object.GetTransform();
         c.feet = object.GetTransform().Position();
         c.stepRate = CharacterPose::StepRate(figure->walkSpeed);
+        if (figure->keepClear) gathered_.keepClear.push_back({c.feet, 1.9f * object.GetTransform().LossyScale().y});
         character = static_cast<int>(gathered_.characters.size());
         gathered_.characters.push_back(c);
         role = c.body == &object.GetTransform() ? Role::Whole : Role::Scenery;
@@ -237,6 +243,9 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
             }
             case Use::FillBar:
                 gathered_.fillBars.push_back(static_cast<const WorldFillBar*>(c));
+                break;
+            case Use::Mark:
+                gathered_.marks.push_back(static_cast<const Engine::Render::FloorMark*>(c));
                 break;
             case Use::Text: {
                 const auto* text = static_cast<const Engine::UI::Text*>(c);
@@ -332,7 +341,32 @@ void SceneRenderer::AddItem(ShapeKind kind, const glm::vec4& color, const glm::m
     // A cylinder's and a capsule's round outline is across x and z; a sphere's is its widest.
     const float round =
         0.5f * (kind == ShapeKind::Cylinder || kind == ShapeKind::Capsule ? std::max(x, z) : extent);
-    items_.push_back({kind, capsuleRatio, extent < 0.8f ? Detail::Small : Detail::Full, round, color, model});
+    items_.push_back(
+        {kind, nullptr, capsuleRatio, extent < 0.8f ? Detail::Small : Detail::Full, round, color, model});
+}
+
+const GlMesh& SceneRenderer::RingMesh(int sweep) {
+    sweep = std::clamp(sweep, 1, 32);
+    auto& mesh = rings_[sweep];
+    if (!mesh) mesh = std::make_unique<GlMesh>(ShapeMeshes::Ring(0.8f, sweep, 32));
+    return *mesh;
+}
+
+// The ring lies just over the floor; a countdown on the spot is a wider bright arc over it.
+void SceneRenderer::AddMark(const Engine::Render::FloorMark& mark) {
+    const glm::vec3 at = mark.GetTransform().Position() + glm::vec3(0.0f, 0.025f, 0.0f);
+    const float r = std::max(mark.radius, 0.05f);
+    const glm::mat4 ring = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(r, 1.0f, r));
+    items_.push_back({ShapeKind::Plane, &RingMesh(32), 1.0f, Detail::Full, r, mark.color, ring});
+    if (mark.progress >= 0.0f) {
+        const int sweep = static_cast<int>(std::ceil(std::clamp(mark.progress, 0.0f, 1.0f) * 32.0f));
+        if (sweep > 0) {
+            const glm::mat4 arc = glm::scale(glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, 0.01f, 0.0f)),
+                                             glm::vec3(r * 1.12f, 1.0f, r * 1.12f));
+            items_.push_back({ShapeKind::Plane, &RingMesh(sweep), 1.0f, Detail::Full, r,
+                              glm::vec4(0.40f, 0.88f, 0.36f, 0.95f), arc});
+        }
+    }
 }
 
 void SceneRenderer::BuildItems() {
@@ -359,6 +393,7 @@ void SceneRenderer::BuildItems() {
     }
     for (std::size_t i = 0; i < gathered_.characters.size(); ++i)
         AddCharacter(gathered_.characters[i], characterParts_[i]);
+    for (const Engine::Render::FloorMark* mark : gathered_.marks) AddMark(*mark);
 }
 
 void SceneRenderer::AddCharacter(const Character& character, const std::vector<const Part*>& parts) {
@@ -527,6 +562,7 @@ void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& frameb
 }
 
 const GlMesh& SceneRenderer::MeshOf(const Item& item, Detail detail) {
+    if (item.mesh) return *item.mesh;
     switch (item.kind) {
         case ShapeKind::Box:
             return *box_;

@@ -16,6 +16,7 @@ class Animator;
 namespace Engine::Render {
 class Camera;
 class Figure;
+class FloorMark;
 class Light;
 class WorldFillBar;
 class WorldSign;
@@ -70,6 +71,12 @@ public:
     // What the last Render found to be drawn over the scene, in scene order.
     const std::vector<const Engine::Render::WorldSign*>& Signs() const { return gathered_.signs; }
     const std::vector<const Engine::Render::WorldFillBar*>& FillBars() const { return gathered_.fillBars; }
+    // Figures that signs must not cover (the player), where they stand and how tall they are.
+    struct KeptClear {
+        glm::vec3 feet;
+        float height;
+    };
+    const std::vector<KeptClear>& KeepClear() const { return gathered_.keepClear; }
     // Texts in the world outside signs and canvases.
     const std::vector<const Engine::UI::Text*>& Labels() const { return gathered_.labels; }
 
@@ -115,6 +122,8 @@ private:
         std::vector<const Engine::Render::WorldSign*> signs;
         std::vector<const Engine::Render::WorldFillBar*> fillBars;
         std::vector<const Engine::UI::Text*> labels;
+        std::vector<const Engine::Render::FloorMark*> marks;
+        std::vector<KeptClear> keepClear;
         const Engine::Render::Light* light = nullptr;
         void Clear();
     };
@@ -125,6 +134,7 @@ private:
     // One shape to draw: a unit mesh, its colour and its placement in the world.
     struct Item {
         Engine::Render::ShapeKind kind;
+        const GlMesh* mesh;  // drawn with this mesh instead of its kind's (floor marks)
         float capsuleRatio;  // height over width, capsules only
         Detail detail;       // by its size in the world; a view may draw it coarser
         float roundRadius;   // radius of its round outline in the world
@@ -148,7 +158,7 @@ private:
 
     // What the scene walk does with a component, kept per component type: asking each component
     // for six types in turn, every frame, took more time than anything else in the walk.
-    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text };
+    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text, Mark };
     struct TypeUse {
         const std::type_info* type;
         Use use;
@@ -163,6 +173,9 @@ private:
     void AddCharacter(const Character& character, const std::vector<const Part*>& parts);
     void AddItem(Engine::Render::ShapeKind kind, const glm::vec4& color, const glm::mat4& model,
                  float capsuleRatio = 1.0f);
+    void AddMark(const Engine::Render::FloorMark& mark);
+    // A flat ring on the floor, `sweep` of the way round (in 32nds) from the back.
+    const GlMesh& RingMesh(int sweep);
     static View MakeView(const Engine::Render::Camera* camera, const glm::ivec2& size);
     int DrawView(const View& view, const Lighting& lighting);
     const GlMesh& MeshOf(const Item& item, Detail detail);
@@ -177,6 +190,7 @@ private:
     // Small shapes (hands, heads, table lamps) need far fewer triangles: a software rasteriser
     // sets up every one of them on the main thread. By Detail.
     std::unique_ptr<GlMesh> cylinders_[kDetails], spheres_[kDetails];
+    std::unique_ptr<GlMesh> rings_[33];
     std::map<int, std::unique_ptr<GlMesh>>
         capsules_;  // by height in twentieths of the width times kDetails, plus the Detail
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets_;

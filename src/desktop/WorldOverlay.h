@@ -22,14 +22,34 @@ class SceneRenderer;
 // screen: the entity signs (a dark rounded pill with the sign's two lines and a round badge with
 // a padlock, a plus for a purchase or an arrow for an upgrade, pointing down at the spot), the fill
 // bars of timed spots (a pill that drains with the work left) and any
-// other world text on a softer pill. Sizes follow the window's width and shrink a little with
-// distance; far things are drawn first.
+// other world text on a softer pill. Sizes follow the window's shorter side and shrink a little
+// with distance; far things are drawn first.
+//
+// Signs are laid out so that they read: each is kept inside the window, off the screen's buttons,
+// off the figures that must stay clear (the player) and off the signs placed before it; a sign
+// that had to move keeps a thin line to its place. Signs that can be acted on are placed first,
+// nearest to the player first; locked, calm and far ones step back (smaller, fainter) and are left
+// out when no free place is near.
 class WorldOverlay {
 public:
+    // A rectangle in window coordinates.
+    struct Rect {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        bool Overlaps(const Rect& other) const {
+            return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+        }
+    };
+
     explicit WorldOverlay(RichTextPainter& text);
 
-    // Draws what the scene renderer found in its last Render; answers how many things it drew.
-    int Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize);
+    // Draws what the scene renderer found in its last Render, keeping signs off `keepOut` (the
+    // screen's buttons); answers how many things it drew.
+    int Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize,
+             const std::vector<Rect>& keepOut);
+
+    // Where the last Draw put the signs' pills.
+    const std::vector<Rect>& SignRects() const { return signRects_; }
 
 private:
     struct Placed {
@@ -38,9 +58,23 @@ private:
         glm::vec2 at;  // window coordinates
         float unit;    // pixels per design pixel at that depth
         float depth;
+        glm::vec2 centre{0.0f};  // signs: where the pill went (at, unless it had to move)
+        bool calm = false;       // signs: stepped back
+        float distance = 0.0f;   // signs: from the player's screen place, pixels
+    };
+    // A sign's measures at its unit.
+    struct SignSize {
+        float infoPixels = 0.0f, pricePixels = 0.0f;
+        glm::vec2 infoSize{0.0f}, priceSize{0.0f};
+        float gap = 0.0f, textHeight = 0.0f, height = 0.0f, width = 0.0f;
+        float badgeSize = 0.0f, textOffset = 0.0f;
+        bool hasInfo = false, hasPrice = false;
     };
 
     bool Project(const glm::vec3& world, Placed& placed) const;
+    SignSize Measure(const Engine::Render::WorldSign& sign, float unit) const;
+    // Finds the pill a free place near its anchor; false when there is none.
+    bool PlaceSign(Placed& placed, const SignSize& size, const std::vector<Rect>& taken) const;
     void DrawSign(ImDrawList& list, const Engine::Render::WorldSign& sign, const Placed& placed);
     void DrawFillBar(ImDrawList& list, const Engine::Render::WorldFillBar& bar, const Placed& placed);
     void DrawLabel(ImDrawList& list, const Engine::UI::Text& text, const Placed& placed);
@@ -49,6 +83,8 @@ private:
     glm::mat4 viewProjection_{1.0f};
     glm::vec2 windowSize_{1.0f};
     std::vector<Placed> placed_;  // kept between frames
+    std::vector<Rect> taken_;
+    std::vector<Rect> signRects_;
 };
 
 }  // namespace Desktop

@@ -4,6 +4,7 @@
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Figure.h"
+#include "engine/Render/FloorMark.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
 #include "engine/Render/WorldFillBar.h"
@@ -148,6 +149,7 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::Render::Figure::Register(registry);
     Engine::Render::WorldSign::Register(registry);
     Engine::Render::WorldFillBar::Register(registry);
+    Engine::Render::FloorMark::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     UI::GameView::Register(registry);

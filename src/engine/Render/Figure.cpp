@@ -16,7 +16,8 @@ void Figure::Register(Scene::ComponentRegistry& registry) {
         .Field("armRight", &Figure::armRight)
         .Field("torso", &Figure::torso)
         .Field("head", &Figure::head)
-        .Field("walkSpeed", &Figure::walkSpeed);
+        .Field("walkSpeed", &Figure::walkSpeed)
+        .Field("keepClear", &Figure::keepClear);
 }
 
 std::unique_ptr<Scene::Component> Figure::Clone() const {
@@ -31,6 +32,7 @@ std::unique_ptr<Scene::Component> Figure::Clone() const {
     copy->torso = torso;
     copy->head = head;
     copy->walkSpeed = walkSpeed;
+    copy->keepClear = keepClear;
     copy->SetEnabled(Enabled());
     return copy;
 }

@@ -42,6 +42,7 @@ public:
     Scene::Ref<Scene::GameObject> torso;
     Scene::Ref<Scene::GameObject> head;
     float walkSpeed = 3.6f;  // units per second; sets the walk cycle's rate
+    bool keepClear = false;  // signs over the world are never drawn over this figure
 };
 
 }  // namespace Engine::Render

@@ -21,6 +21,9 @@ public:
 
     // Puts the bar's render data (Engine::Render::WorldFillBar) on the bar's object.
     void Awake() override;
+    // The desk is always marked; other timed spots (furniture to clean, cabins to refill) only
+    // while work is left on them, with the countdown round the mark.
+    static bool MarkShown(Domain::ItemType type, float duration);
 
 protected:
     void OnModelChanged(ItemModel* model) override;
