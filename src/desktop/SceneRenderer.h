@@ -34,7 +34,7 @@ class Text;
 namespace Desktop {
 
 class GlMesh;
-class RenderTarget;
+class OffscreenCameras;
 class ShaderProgram;
 
 // Draws the coloured shapes of every loaded scene under the first active light: a soft wrapped
@@ -193,7 +193,7 @@ private:
     std::unique_ptr<GlMesh> rings_[33];
     std::map<int, std::unique_ptr<GlMesh>>
         capsules_;  // by height in twentieths of the width times kDetails, plus the Detail
-    std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets_;
+    std::unique_ptr<OffscreenCameras> offscreen_;
     // Kept between frames so that a frame reuses their storage.
     Gathered gathered_;
     std::vector<Item> items_;
