@@ -169,6 +169,19 @@ int Application::Run() {
         report["first_frame_ms"] = firstFrameMs;
         report["frame_ms_median"] = Percentile(window->FrameTimes(), 0.5);
         report["frame_ms_p95"] = Percentile(window->FrameTimes(), 0.95);
+        // What the last frame showed, for the window tests: rectangles [x0, y0, x1, y1] in pixels.
+        const Desktop::FrontEnd::ScreenFacts screen = window->LastScreen();
+        auto rects = [](const std::vector<glm::vec4>& list) {
+            nlohmann::json out = nlohmann::json::array();
+            for (const glm::vec4& r : list) out.push_back({r.x, r.y, r.z, r.w});
+            return out;
+        };
+        std::vector<float> matrix;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) matrix.push_back(screen.viewProjection[c][r]);
+        report["screen"] = {{"signs", rects(screen.signs)},
+                            {"keep_out", rects(screen.keepOut)},
+                            {"view_projection", matrix}};
     }
     session.Report(report);
     report["errors"] = Log::ErrorCount();

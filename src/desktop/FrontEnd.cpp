@@ -116,6 +116,10 @@ void FrontEnd::Present() {
     window_->PaceFrame(runtime_.TargetFrameRate());
 }
 
+FrontEnd::ScreenFacts FrontEnd::LastScreen() const {
+    return {widgets_->SignRects(), widgets_->KeepOutRects(), scene_->WindowViewProjection()};
+}
+
 bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {
     Draw();
     glFinish();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,14 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
 
     std::uint64_t FramesShown() const { return framesShown_; }
+    // What the last frame showed, in window pixels: the world's signs, what they keep off (buttons,
+    // the top bar), and the world-to-screen matrix (column-major) of the game's view.
+    struct ScreenFacts {
+        std::vector<glm::vec4> signs;
+        std::vector<glm::vec4> keepOut;
+        glm::mat4 viewProjection{1.0f};
+    };
+    ScreenFacts LastScreen() const;
     // Milliseconds of work per frame (events, the game's frame and drawing, not the wait), the
     // latest frames only.
     const std::vector<float>& FrameTimes() const { return frameTimes_; }

@@ -13,21 +13,22 @@
 #include "desktop/ShaderProgram.h"
 #include "desktop/ShapeMeshes.h"
 #include "engine/Animation/Animator.h"
-#include "engine/Navigation/NavAgent.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Figure.h"
+#include "engine/Render/FloorMark.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
+#include "engine/Render/WorldFillBar.h"
+#include "engine/Render/WorldSign.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/World.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
-#include "game/Level/Core/EntityHudView.h"
-#include "game/Level/Core/ItemFillBarView.h"
-#include "game/Level/Units/UnitView.h"
 
 namespace Desktop {
 
 using Engine::Render::Camera;
+using Engine::Render::Figure;
 using Engine::Render::Light;
 using Engine::Render::MeshShape;
 using Engine::Render::ShapeKind;
@@ -160,12 +161,14 @@ void SceneRenderer::Gathered::Clear() {
     signs.clear();
     fillBars.clear();
     labels.clear();
+    marks.clear();
+    keepClear.clear();
     light = nullptr;
 }
 
 const SceneRenderer::TypeUse& SceneRenderer::UseOf(const Engine::Scene::Component& component) {
-    using Game::Level::Core::EntityHudView;
-    using Game::Level::Core::ItemFillBarView;
+    using Engine::Render::WorldFillBar;
+    using Engine::Render::WorldSign;
     const std::type_info* type = &typeid(component);
     for (const TypeUse& known : typeUses_)
         if (known.type == type) return known;
@@ -177,34 +180,38 @@ const SceneRenderer::TypeUse& SceneRenderer::UseOf(const Engine::Scene::Componen
         use = Use::Camera;
     else if (dynamic_cast<const Light*>(c))
         use = Use::Light;
-    else if (dynamic_cast<const EntityHudView*>(c))
+    else if (dynamic_cast<const WorldSign*>(c))
         use = Use::Sign;
-    else if (dynamic_cast<const ItemFillBarView*>(c))
+    else if (dynamic_cast<const WorldFillBar*>(c))
         use = Use::FillBar;
     else if (dynamic_cast<const Engine::UI::Text*>(c))
         use = Use::Text;
+    else if (dynamic_cast<const Engine::Render::FloorMark*>(c))
+        use = Use::Mark;
     typeUses_.push_back({type, use, dynamic_cast<const Engine::UI::RectTransform*>(c) != nullptr,
-                         dynamic_cast<const Game::Level::Units::UnitView*>(c) != nullptr});
+                         dynamic_cast<const Figure*>(c) != nullptr});
     return typeUses_.back();
 }
 
 void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int character, Role role, bool inCanvas) {
-    using Game::Level::Core::EntityHudView;
-    using Game::Level::Core::ItemFillBarView;
+    using Engine::Render::WorldFillBar;
+    using Engine::Render::WorldSign;
     if (!object.ActiveSelf()) return;
     if (!gathered_.skipped.empty() && Contains(gathered_.skipped, &object)) return;
-    const Game::Level::Units::UnitView* unit = nullptr;
+    const Figure* figure = nullptr;
     for (const auto& component : object.Components()) {
         const TypeUse& use = UseOf(*component);
         inCanvas = inCanvas || use.rect;
-        if (use.unit && !unit) unit = dynamic_cast<const Game::Level::Units::UnitView*>(component.get());
+        if (use.figure && !figure) figure = static_cast<const Figure*>(component.get());
     }
-    if (character < 0 && unit) {
+    if (character < 0 && figure) {
         Character c;
-        c.animator = unit->Animator();
-        c.body = &unit->LocalTransform();
+        c.figure = figure;
+        c.animator = figure->animator;
+        c.body = figure->body ? &figure->body->GetTransform() : &object.GetTransform();
         c.feet = object.GetTransform().Position();
-        if (const auto* agent = unit->NavAgent()) c.stepRate = CharacterPose::StepRate(agent->speed);
+        c.stepRate = CharacterPose::StepRate(figure->walkSpeed);
+        if (figure->keepClear) gathered_.keepClear.push_back({c.feet, 1.9f * object.GetTransform().LossyScale().y});
         character = static_cast<int>(gathered_.characters.size());
         gathered_.characters.push_back(c);
         role = c.body == &object.GetTransform() ? Role::Whole : Role::Scenery;
@@ -226,18 +233,18 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
                 if (!gathered_.light) gathered_.light = static_cast<const Light*>(c);
                 break;
             case Use::Sign: {
-                // The sign is drawn flat over the scene: its icons and texts are not scenery.
-                const auto* sign = static_cast<const EntityHudView*>(c);
+                // The sign is drawn flat over the scene: what it names as its own is not scenery.
+                const auto* sign = static_cast<const WorldSign*>(c);
                 gathered_.signs.push_back(sign);
-                for (const Engine::Scene::GameObject* icon :
-                     {sign->_lockedIcon.Get(), sign->_purchaseIcon.Get(), sign->_updateIcon.Get()})
-                    if (icon) gathered_.skipped.push_back(icon);
-                if (sign->_infoText) gathered_.skipped.push_back(&sign->_infoText->Owner());
-                if (sign->_priceText) gathered_.skipped.push_back(&sign->_priceText->Owner());
+                for (const auto& flat : sign->flat)
+                    if (flat) gathered_.skipped.push_back(flat.Get());
                 break;
             }
             case Use::FillBar:
-                gathered_.fillBars.push_back(static_cast<const ItemFillBarView*>(c));
+                gathered_.fillBars.push_back(static_cast<const WorldFillBar*>(c));
+                break;
+            case Use::Mark:
+                gathered_.marks.push_back(static_cast<const Engine::Render::FloorMark*>(c));
                 break;
             case Use::Text: {
                 const auto* text = static_cast<const Engine::UI::Text*>(c);
@@ -246,20 +253,36 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
             }
         }
     }
-    const bool isBody = character >= 0 && gathered_.characters[static_cast<std::size_t>(character)].body ==
-                                              &object.GetTransform();
+    const Character* owner =
+        character >= 0 ? &gathered_.characters[static_cast<std::size_t>(character)] : nullptr;
+    const bool isBody = owner && owner->body == &object.GetTransform();
     for (const auto& child : object.Children()) {
         Role childRole = role;
         if (isBody) {
-            const std::string_view name = child->Name();
-            childRole = name == "Legs"                         ? Role::Legs
-                        : name == "LegL" || name == "LeftLeg"  ? Role::LegLeft
-                        : name == "LegR" || name == "RightLeg" ? Role::LegRight
-                        : name == "ArmL" || name == "LeftArm"  ? Role::ArmLeft
-                        : name == "ArmR" || name == "RightArm" ? Role::ArmRight
-                                                               : Role::Upper;
+            switch (owner->figure->LimbOf(*child)) {
+                case Figure::Limb::Legs:
+                    childRole = Role::Legs;
+                    break;
+                case Figure::Limb::LegLeft:
+                    childRole = Role::LegLeft;
+                    break;
+                case Figure::Limb::LegRight:
+                    childRole = Role::LegRight;
+                    break;
+                case Figure::Limb::ArmLeft:
+                    childRole = Role::ArmLeft;
+                    break;
+                case Figure::Limb::ArmRight:
+                    childRole = Role::ArmRight;
+                    break;
+                case Figure::Limb::Upper:
+                    childRole = Role::Upper;
+                    break;
+            }
         }
         Gather(*child, character, childRole, inCanvas);
+        // The vector may have grown: the owner is looked up again.
+        owner = character >= 0 ? &gathered_.characters[static_cast<std::size_t>(character)] : nullptr;
     }
 }
 
@@ -317,7 +340,32 @@ void SceneRenderer::AddItem(ShapeKind kind, const glm::vec4& color, const glm::m
     // A cylinder's and a capsule's round outline is across x and z; a sphere's is its widest.
     const float round =
         0.5f * (kind == ShapeKind::Cylinder || kind == ShapeKind::Capsule ? std::max(x, z) : extent);
-    items_.push_back({kind, capsuleRatio, extent < 0.8f ? Detail::Small : Detail::Full, round, color, model});
+    items_.push_back(
+        {kind, nullptr, capsuleRatio, extent < 0.8f ? Detail::Small : Detail::Full, round, color, model});
+}
+
+const GlMesh& SceneRenderer::RingMesh(int sweep) {
+    sweep = std::clamp(sweep, 1, 32);
+    auto& mesh = rings_[sweep];
+    if (!mesh) mesh = std::make_unique<GlMesh>(ShapeMeshes::Ring(0.8f, sweep, 32));
+    return *mesh;
+}
+
+// The ring lies just over the floor; a countdown on the spot is a wider bright arc over it.
+void SceneRenderer::AddMark(const Engine::Render::FloorMark& mark) {
+    const glm::vec3 at = mark.GetTransform().Position() + glm::vec3(0.0f, 0.025f, 0.0f);
+    const float r = std::max(mark.radius, 0.05f);
+    const glm::mat4 ring = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(r, 1.0f, r));
+    items_.push_back({ShapeKind::Plane, &RingMesh(32), 1.0f, Detail::Full, r, mark.color, ring});
+    if (mark.progress >= 0.0f) {
+        const int sweep = static_cast<int>(std::ceil(std::clamp(mark.progress, 0.0f, 1.0f) * 32.0f));
+        if (sweep > 0) {
+            const glm::mat4 arc = glm::scale(glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, 0.01f, 0.0f)),
+                                             glm::vec3(r * 1.12f, 1.0f, r * 1.12f));
+            items_.push_back({ShapeKind::Plane, &RingMesh(sweep), 1.0f, Detail::Full, r,
+                              glm::vec4(0.40f, 0.88f, 0.36f, 0.95f), arc});
+        }
+    }
 }
 
 void SceneRenderer::BuildItems() {
@@ -344,6 +392,7 @@ void SceneRenderer::BuildItems() {
     }
     for (std::size_t i = 0; i < gathered_.characters.size(); ++i)
         AddCharacter(gathered_.characters[i], characterParts_[i]);
+    for (const Engine::Render::FloorMark* mark : gathered_.marks) AddMark(*mark);
 }
 
 void SceneRenderer::AddCharacter(const Character& character, const std::vector<const Part*>& parts) {
@@ -354,12 +403,13 @@ void SceneRenderer::AddCharacter(const Character& character, const std::vector<c
     const MeshShape* torso = nullptr;
     const MeshShape* head = nullptr;
     bool hasArms = false;
+    const Figure& figure = *character.figure;
     for (const Part* part : parts) {
-        const std::string& name = part->shape->Owner().Name();
+        const Engine::Scene::GameObject* owner = &part->shape->Owner();
         if (part->role == Role::Legs && !legs) legs = part->shape;
         if (part->role == Role::ArmLeft || part->role == Role::ArmRight) hasArms = true;
-        if (part->role == Role::Upper && name == "Torso" && !torso) torso = part->shape;
-        if (part->role == Role::Upper && name == "Head" && !head) head = part->shape;
+        if (part->role == Role::Upper && owner == figure.torso.Get() && !torso) torso = part->shape;
+        if (part->role == Role::Upper && owner == figure.head.Get() && !head) head = part->shape;
     }
     const auto restCentre = [&](const MeshShape& shape) {
         return glm::vec3(toBody * shape.GetTransform().WorldMatrix() * glm::vec4(shape.offset, 1.0f));
@@ -501,6 +551,7 @@ void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& frameb
 }
 
 const GlMesh& SceneRenderer::MeshOf(const Item& item, Detail detail) {
+    if (item.mesh) return *item.mesh;
     switch (item.kind) {
         case ShapeKind::Box:
             return *box_;

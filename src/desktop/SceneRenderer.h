@@ -15,7 +15,11 @@ class Animator;
 }
 namespace Engine::Render {
 class Camera;
+class Figure;
+class FloorMark;
 class Light;
+class WorldFillBar;
+class WorldSign;
 }  // namespace Engine::Render
 namespace Engine::Scene {
 class Component;
@@ -26,10 +30,6 @@ class World;
 namespace Engine::UI {
 class Text;
 }
-namespace Game::Level::Core {
-class EntityHudView;
-class ItemFillBarView;
-}  // namespace Game::Level::Core
 
 namespace Desktop {
 
@@ -38,8 +38,8 @@ class OffscreenCameras;
 class ShaderProgram;
 
 // Draws the coloured shapes of every loaded scene under the first active light: a soft wrapped
-// lambert, ambient and a little rim light, with a blob shadow under each character. Characters
-// (objects with a unit view) are posed at draw time from their animator: their legs become two
+// lambert, ambient and a little rim light, with a blob shadow under each character. Figures
+// (objects with an Engine::Render::Figure) are posed at draw time from their animator: their legs become two
 // jointed legs with shoes, their torso gets arms and hands, and the parts move with the animation
 // state (see CharacterPose); the scene keeps its rest pose. The window shows the first active
 // camera without a target texture, or a default portrait view of the origin; cameras with a
@@ -63,16 +63,20 @@ public:
     // Shapes drawn to the window in the last Render (a posed character counts each limb; shapes
     // outside the picture and wholly transparent ones are not drawn).
     int ShapesDrawn() const { return shapesDrawn_; }
-    // Characters posed in the last Render.
+    // Figures posed in the last Render.
     int CharactersDrawn() const { return static_cast<int>(gathered_.characters.size()); }
     // Projection times view of the window's picture in the last Render (labels in the world use it).
     const glm::mat4& WindowViewProjection() const { return windowViewProjection_; }
 
     // What the last Render found to be drawn over the scene, in scene order.
-    const std::vector<const Game::Level::Core::EntityHudView*>& Signs() const { return gathered_.signs; }
-    const std::vector<const Game::Level::Core::ItemFillBarView*>& FillBars() const {
-        return gathered_.fillBars;
-    }
+    const std::vector<const Engine::Render::WorldSign*>& Signs() const { return gathered_.signs; }
+    const std::vector<const Engine::Render::WorldFillBar*>& FillBars() const { return gathered_.fillBars; }
+    // Figures that signs must not cover (the player), where they stand and how tall they are.
+    struct KeptClear {
+        glm::vec3 feet;
+        float height;
+    };
+    const std::vector<KeptClear>& KeepClear() const { return gathered_.keepClear; }
     // Texts in the world outside signs and canvases.
     const std::vector<const Engine::UI::Text*>& Labels() const { return gathered_.labels; }
 
@@ -99,6 +103,7 @@ private:
         Role role;
     };
     struct Character {
+        const Engine::Render::Figure* figure = nullptr;
         const Engine::Animation::Animator* animator = nullptr;
         const Engine::Scene::Transform* body = nullptr;
         glm::vec3 feet{0.0f};
@@ -114,9 +119,11 @@ private:
         std::vector<Character> characters;
         std::vector<const Engine::Render::Camera*> cameras;
         std::vector<const Engine::Scene::GameObject*> skipped;  // sign icons, drawn flat instead
-        std::vector<const Game::Level::Core::EntityHudView*> signs;
-        std::vector<const Game::Level::Core::ItemFillBarView*> fillBars;
+        std::vector<const Engine::Render::WorldSign*> signs;
+        std::vector<const Engine::Render::WorldFillBar*> fillBars;
         std::vector<const Engine::UI::Text*> labels;
+        std::vector<const Engine::Render::FloorMark*> marks;
+        std::vector<KeptClear> keepClear;
         const Engine::Render::Light* light = nullptr;
         void Clear();
     };
@@ -127,6 +134,7 @@ private:
     // One shape to draw: a unit mesh, its colour and its placement in the world.
     struct Item {
         Engine::Render::ShapeKind kind;
+        const GlMesh* mesh;  // drawn with this mesh instead of its kind's (floor marks)
         float capsuleRatio;  // height over width, capsules only
         Detail detail;       // by its size in the world; a view may draw it coarser
         float roundRadius;   // radius of its round outline in the world
@@ -150,12 +158,12 @@ private:
 
     // What the scene walk does with a component, kept per component type: asking each component
     // for six types in turn, every frame, took more time than anything else in the walk.
-    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text };
+    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text, Mark };
     struct TypeUse {
         const std::type_info* type;
         Use use;
-        bool rect;  // a RectTransform: the object is in a canvas
-        bool unit;  // a UnitView: the object is a character
+        bool rect;    // a RectTransform: the object is in a canvas
+        bool figure;  // a Figure: the object is a character
     };
     const TypeUse& UseOf(const Engine::Scene::Component& component);
 
@@ -165,6 +173,9 @@ private:
     void AddCharacter(const Character& character, const std::vector<const Part*>& parts);
     void AddItem(Engine::Render::ShapeKind kind, const glm::vec4& color, const glm::mat4& model,
                  float capsuleRatio = 1.0f);
+    void AddMark(const Engine::Render::FloorMark& mark);
+    // A flat ring on the floor, `sweep` of the way round (in 32nds) from the back.
+    const GlMesh& RingMesh(int sweep);
     static View MakeView(const Engine::Render::Camera* camera, const glm::ivec2& size);
     int DrawView(const View& view, const Lighting& lighting);
     const GlMesh& MeshOf(const Item& item, Detail detail);
@@ -179,6 +190,7 @@ private:
     // Small shapes (hands, heads, table lamps) need far fewer triangles: a software rasteriser
     // sets up every one of them on the main thread. By Detail.
     std::unique_ptr<GlMesh> cylinders_[kDetails], spheres_[kDetails];
+    std::unique_ptr<GlMesh> rings_[33];
     std::map<int, std::unique_ptr<GlMesh>>
         capsules_;  // by height in twentieths of the width times kDetails, plus the Detail
     std::unique_ptr<OffscreenCameras> offscreen_;

@@ -129,4 +129,18 @@ std::vector<Vertex> ShapeMeshes::SoftDisc(int segments) {
     return out;
 }
 
+std::vector<Vertex> ShapeMeshes::Ring(float inner, int sweep, int segments) {
+    std::vector<Vertex> out;
+    const float step = glm::two_pi<float>() / static_cast<float>(segments);
+    const auto at = [&](float radius, int s) {
+        const float a = step * static_cast<float>(s);
+        return Vertex{{std::sin(a) * radius, 0.0f, -std::cos(a) * radius}, {0.0f, 1.0f, 0.0f}};
+    };
+    for (int s = 0; s < sweep; ++s) {
+        const Vertex a = at(inner, s), b = at(1.0f, s), c = at(1.0f, s + 1), d = at(inner, s + 1);
+        for (const Vertex& v : {a, b, c, a, c, d, a, c, b, a, d, c}) out.push_back(v);
+    }
+    return out;
+}
+
 }  // namespace Desktop

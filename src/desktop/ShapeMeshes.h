@@ -22,6 +22,9 @@ public:
     static std::vector<Vertex> Capsule(float height, int rings = 8, int segments = 32);
     static std::vector<Vertex> Plane();
     static std::vector<Vertex> SoftDisc(int segments = 32);
+    // A flat ring of outer radius 1 and inner radius `inner` in XZ, `sweep` of `segments` steps
+    // round from -Z, seen from above and below.
+    static std::vector<Vertex> Ring(float inner, int sweep, int segments);
 };
 
 }  // namespace Desktop

@@ -34,6 +34,8 @@ using Engine::UI::Text;
 namespace {
 
 constexpr float kFontSizes[] = {16.0f, 24.0f, 36.0f, 54.0f, 80.0f};
+// Images wholly in this top part of the window make the bar the world's signs keep off.
+constexpr float kTopBand = 0.2f;
 
 ImU32 ToColor(const glm::vec4& c) {
     const glm::vec4 v = glm::clamp(c, 0.0f, 1.0f);
@@ -108,8 +110,13 @@ void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& 
     frame.list = ImGui::GetBackgroundDrawList();
     frame.scene = &scene;
     frame.scale = toWindow;
-    widgetsDrawn_ += overlay_->Draw(*frame.list, scene, windowSize);
     auto canvases = events.RootCanvases();
+    keepOut_.clear();
+    for (Engine::UI::Canvas* canvas : canvases)
+        FindKeepOut(canvas->Owner(), canvas->ScaleFactor() * toWindow, windowSize.y * kTopBand);
+    std::vector<WorldOverlay::Rect> keepOut;
+    for (const glm::vec4& r : keepOut_) keepOut.push_back({{r.x, r.y}, {r.z, r.w}});
+    widgetsDrawn_ += overlay_->Draw(*frame.list, scene, windowSize, keepOut);
     // The list has the top canvas first; paint from the bottom up.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         frame.scale = (*it)->ScaleFactor() * toWindow;
@@ -118,6 +125,31 @@ void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& 
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+std::vector<glm::vec4> WidgetRenderer::SignRects() const {
+    std::vector<glm::vec4> out;
+    for (const WorldOverlay::Rect& r : overlay_->SignRects()) out.emplace_back(r.min.x, r.min.y, r.max.x, r.max.y);
+    return out;
+}
+
+std::vector<glm::vec4> WidgetRenderer::KeepOutRects() const {
+    return keepOut_;
+}
+
+void WidgetRenderer::FindKeepOut(const Engine::Scene::GameObject& object, float scale, float topBand) {
+    if (!object.ActiveSelf()) return;
+    if (const auto* rt = object.GetComponent<Engine::UI::RectTransform>()) {
+        const Engine::UI::UIRect r = rt->DrawnRect();
+        const glm::vec2 min = r.Min() * scale, max = r.Max() * scale;
+        const auto* selectable = object.GetComponent<Engine::UI::Selectable>();
+        const auto* image = object.GetComponent<Engine::UI::Image>();
+        const bool button = selectable && selectable->Enabled();
+        const bool topBar = image && image->Enabled() && image->Color().a > 0.0f && max.y <= topBand &&
+                            max.x > min.x && max.y > min.y;
+        if (button || topBar) keepOut_.emplace_back(min.x, min.y, max.x, max.y);
+    }
+    for (const auto& child : object.Children()) FindKeepOut(*child, scale, topBand);
 }
 
 void WidgetRenderer::DrawObject(const Engine::Scene::GameObject& object, const Frame& frame) {

@@ -47,6 +47,10 @@ public:
               const glm::vec2& windowSize);
     // Widgets (images, raw images, texts) drawn by the last Draw.
     int WidgetsDrawn() const { return widgetsDrawn_; }
+    // Window rectangles (min x, min y, max x, max y) of the last Draw: the signs over the world
+    // and what they keep off (the buttons and the bar along the top).
+    std::vector<glm::vec4> SignRects() const;
+    std::vector<glm::vec4> KeepOutRects() const;
 
 private:
     struct Frame {
@@ -56,6 +60,8 @@ private:
     };
 
     void DrawObject(const Engine::Scene::GameObject& object, const Frame& frame);
+    // What the world's signs must stay off: buttons, and the images of the bar along the top.
+    void FindKeepOut(const Engine::Scene::GameObject& object, float scale, float topBand);
     void DrawImage(const Engine::UI::Image& image, const glm::vec4& tint, const Frame& frame);
     void DrawRawImage(const Engine::UI::RawImage& image, const glm::vec4& tint, const Frame& frame);
     void DrawText(const Engine::UI::Text& text, const glm::vec4& tint, const Frame& frame);
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<RichTextPainter> text_;
     std::unique_ptr<WorldOverlay> overlay_;  // signs, fill bars and labels over the scene
     int widgetsDrawn_ = 0;
+    std::vector<glm::vec4> keepOut_;
 };
 
 }  // namespace Desktop

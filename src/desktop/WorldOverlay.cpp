@@ -8,13 +8,15 @@
 #include "desktop/RichTextPainter.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SpriteIcons.h"
+#include "engine/Render/WorldFillBar.h"
+#include "engine/Render/WorldSign.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Text.h"
-#include "game/Level/Core/EntityHudView.h"
-#include "game/Level/Core/ItemFillBarView.h"
 
 namespace Desktop {
 
+using Engine::Render::WorldFillBar;
+using Engine::Render::WorldSign;
 using Engine::UI::Text;
 
 namespace {
@@ -22,6 +24,10 @@ namespace {
 // Sizes are designed for a 540-wide window seen from the game camera's usual distance.
 constexpr float kDesignWidth = 540.0f;
 constexpr float kDesignDepth = 27.0f;
+// Signs farther than this from the player (world units, on the floor) step back.
+constexpr float kFarSign = 9.0f;
+constexpr float kCalmScale = 0.86f;
+constexpr float kCalmAlpha = 0.72f;
 
 ImU32 Rgba(const glm::vec4& c) {
     const glm::vec4 v = glm::clamp(c, 0.0f, 1.0f);
@@ -54,11 +60,6 @@ bool Shown(const Engine::Scene::GameObject* object) {
 
 WorldOverlay::WorldOverlay(RichTextPainter& text) : text_(text) {}
 
-float WorldOverlay::FillFraction(float duration, float durationNominal) {
-    if (!(durationNominal > 0.0f)) return 0.0f;
-    return std::clamp(duration / durationNominal, 0.0f, 1.0f);
-}
-
 bool WorldOverlay::Project(const glm::vec3& world, Placed& placed) const {
     const glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
     if (clip.w <= 0.01f) return false;
@@ -66,46 +67,101 @@ bool WorldOverlay::Project(const glm::vec3& world, Placed& placed) const {
     if (std::abs(ndc.x) > 1.3f || std::abs(ndc.y) > 1.3f) return false;
     placed.at = {(ndc.x * 0.5f + 0.5f) * windowSize_.x, (0.5f - ndc.y * 0.5f) * windowSize_.y};
     placed.depth = clip.w;
-    placed.unit = windowSize_.x / kDesignWidth * std::clamp(kDesignDepth / clip.w, 0.7f, 1.6f);
+    // By the shorter side, so that a landscape window does not blow the signs up over the hotel.
+    placed.unit = std::min(windowSize_.x, windowSize_.y) / kDesignWidth *
+                  std::clamp(kDesignDepth / clip.w, 0.7f, 1.6f);
     return true;
 }
 
-int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize) {
+int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize,
+                       const std::vector<Rect>& keepOut) {
     viewProjection_ = scene.WindowViewProjection();
     windowSize_ = windowSize;
     placed_.clear();
-    for (const Game::Level::Core::EntityHudView* sign : scene.Signs()) {
-        const Text* info = sign->_infoText;
-        const Text* price = sign->_priceText;
+    taken_.assign(keepOut.begin(), keepOut.end());
+    signRects_.clear();
+
+    // What must stay clear: the player's figure, from its feet to the top of its head.
+    bool havePlayer = false;
+    glm::vec3 playerFeet{0.0f};
+    glm::vec2 playerOnScreen{windowSize.x * 0.5f, windowSize.y * 0.6f};
+    for (const SceneRenderer::KeptClear& figure : scene.KeepClear()) {
+        Placed feet{Placed::Kind::Label, nullptr, {}, 1.0f, 0.0f};
+        Placed head = feet;
+        if (!Project(figure.feet, feet) || !Project(figure.feet + glm::vec3(0, figure.height, 0), head)) continue;
+        const float half = std::abs(feet.at.y - head.at.y) * 0.3f + 4.0f;
+        taken_.push_back({{feet.at.x - half, head.at.y - 4.0f}, {feet.at.x + half, feet.at.y + 4.0f}});
+        if (!havePlayer) {
+            havePlayer = true;
+            playerFeet = figure.feet;
+            playerOnScreen = feet.at;
+        }
+    }
+
+    for (const WorldSign* sign : scene.Signs()) {
+        const Text* info = sign->title;
+        const Text* price = sign->price;
         const bool hasInfo = info && !info->GetText().empty() && Shown(&info->Owner());
         const bool hasPrice = price && !price->GetText().empty() && Shown(&price->Owner());
         if (!hasInfo && !hasPrice) continue;
         glm::vec3 at = hasInfo ? info->GetTransform().Position() : price->GetTransform().Position();
         if (hasInfo && hasPrice) at = (at + price->GetTransform().Position()) * 0.5f;
         Placed placed{Placed::Kind::Sign, sign, {}, 1.0f, 0.0f};
-        if (Project(at, placed)) placed_.push_back(placed);
+        if (!Project(at, placed)) continue;
+        const bool far = havePlayer && glm::distance(glm::vec2(at.x, at.z), glm::vec2(playerFeet.x, playerFeet.z)) >
+                                           kFarSign;
+        placed.calm = sign->mood == WorldSign::Mood::Calm || sign->badge == WorldSign::Badge::Lock || far;
+        if (placed.calm) placed.unit *= kCalmScale;
+        placed.distance = glm::distance(placed.at, playerOnScreen);
+        placed_.push_back(placed);
     }
-    for (const Game::Level::Core::ItemFillBarView* bar : scene.FillBars()) {
-        const Engine::Scene::GameObject* object = bar->FillBar();
-        const auto* model = bar->Model();
-        if (!Shown(object) || !model || model->Duration <= 0.0f) continue;
+    // Fill bars stay over their spots; the signs make way for them.
+    for (const WorldFillBar* bar : scene.FillBars()) {
+        if (!(bar->fraction > 0.0f)) continue;
         Placed placed{Placed::Kind::FillBar, bar, {}, 1.0f, 0.0f};
-        if (Project(object->GetTransform().Position(), placed)) placed_.push_back(placed);
+        if (!Project(bar->GetTransform().Position(), placed)) continue;
+        const float u = placed.unit;
+        taken_.push_back({{placed.at.x - 40.0f * u, placed.at.y - 10.0f * u},
+                          {placed.at.x + 40.0f * u, placed.at.y + 10.0f * u}});
+        placed_.push_back(placed);
     }
     for (const Text* label : scene.Labels()) {
         Placed placed{Placed::Kind::Label, label, {}, 1.0f, 0.0f};
         if (Project(label->GetTransform().Position(), placed)) placed_.push_back(placed);
     }
+
+    // Signs that can be acted on first, nearest to the player first; a sign with no free place
+    // near its spot is left out for this frame.
+    std::vector<Placed*> signs;
+    for (Placed& placed : placed_)
+        if (placed.kind == Placed::Kind::Sign) signs.push_back(&placed);
+    std::stable_sort(signs.begin(), signs.end(), [](const Placed* a, const Placed* b) {
+        if (a->calm != b->calm) return !a->calm;
+        return a->distance < b->distance;
+    });
+    for (Placed* placed : signs) {
+        const SignSize size = Measure(*static_cast<const WorldSign*>(placed->what), placed->unit);
+        if (!PlaceSign(*placed, size, taken_)) {
+            placed->what = nullptr;
+            continue;
+        }
+        const Rect rect{placed->centre - glm::vec2(size.width, size.height + 14.0f * placed->unit) * 0.5f,
+                        placed->centre + glm::vec2(size.width, size.height + 14.0f * placed->unit) * 0.5f};
+        taken_.push_back(rect);
+        signRects_.push_back({placed->centre - glm::vec2(size.width, size.height) * 0.5f,
+                              placed->centre + glm::vec2(size.width, size.height) * 0.5f});
+    }
+    std::erase_if(placed_, [](const Placed& p) { return p.what == nullptr; });
+
     std::stable_sort(placed_.begin(), placed_.end(),
                      [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
     for (const Placed& placed : placed_) {
         switch (placed.kind) {
             case Placed::Kind::Sign:
-                DrawSign(list, *static_cast<const Game::Level::Core::EntityHudView*>(placed.what), placed);
+                DrawSign(list, *static_cast<const WorldSign*>(placed.what), placed);
                 break;
             case Placed::Kind::FillBar:
-                DrawFillBar(list, *static_cast<const Game::Level::Core::ItemFillBarView*>(placed.what),
-                            placed);
+                DrawFillBar(list, *static_cast<const WorldFillBar*>(placed.what), placed);
                 break;
             case Placed::Kind::Label:
                 DrawLabel(list, *static_cast<const Text*>(placed.what), placed);
@@ -115,79 +171,127 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
     return static_cast<int>(placed_.size());
 }
 
-void WorldOverlay::DrawSign(ImDrawList& list, const Game::Level::Core::EntityHudView& sign,
-                            const Placed& placed) {
-    const float u = placed.unit;
-    const Text* info = sign._infoText;
-    const Text* price = sign._priceText;
-    const bool hasInfo = info && !info->GetText().empty() && Shown(&info->Owner());
-    const bool hasPrice = price && !price->GetText().empty() && Shown(&price->Owner());
+WorldOverlay::SignSize WorldOverlay::Measure(const WorldSign& sign, float u) const {
+    SignSize s;
+    const Text* info = sign.title;
+    const Text* price = sign.price;
+    s.hasInfo = info && !info->GetText().empty() && Shown(&info->Owner());
+    s.hasPrice = price && !price->GetText().empty() && Shown(&price->Owner());
     // Sign sizes are written for a 1080-wide phone.
-    const float infoPixels = hasInfo ? info->FontSize() * 0.5f * 1.1f * u : 0.0f;
-    const float pricePixels = hasPrice ? price->FontSize() * 0.5f * 1.15f * u : 0.0f;
-    const glm::vec2 infoSize = hasInfo ? text_.Measure(info->Runs(), infoPixels, 1e6f) : glm::vec2(0.0f);
-    const glm::vec2 priceSize = hasPrice ? text_.Measure(price->Runs(), pricePixels, 1e6f) : glm::vec2(0.0f);
-
-    const bool locked = Shown(sign._lockedIcon);
-    const bool purchase = Shown(sign._purchaseIcon);
-    const bool update = Shown(sign._updateIcon);
-    const bool badge = locked || purchase || update;
-
-    const float gap = hasInfo && hasPrice ? -2.0f * u : 0.0f;
-    const float textHeight = infoSize.y + priceSize.y + gap;
+    s.infoPixels = s.hasInfo ? info->FontSize() * 0.5f * 1.1f * u : 0.0f;
+    s.pricePixels = s.hasPrice ? price->FontSize() * 0.5f * 1.15f * u : 0.0f;
+    s.infoSize = s.hasInfo ? text_.Measure(info->Runs(), s.infoPixels, 1e6f) : glm::vec2(0.0f);
+    s.priceSize = s.hasPrice ? text_.Measure(price->Runs(), s.pricePixels, 1e6f) : glm::vec2(0.0f);
+    const bool badge = sign.badge != WorldSign::Badge::None;
+    s.gap = s.hasInfo && s.hasPrice ? -2.0f * u : 0.0f;
+    s.textHeight = s.infoSize.y + s.priceSize.y + s.gap;
     const float padX = 12.0f * u, padY = 5.0f * u;
-    const float height = textHeight + padY * 2.0f;
-    const float badgeSize = badge ? std::max(height * 0.86f, 26.0f * u) : 0.0f;
-    const float textWidth = std::max(infoSize.x, priceSize.x);
+    s.height = s.textHeight + padY * 2.0f;
+    s.badgeSize = badge ? std::max(s.height * 0.86f, 26.0f * u) : 0.0f;
+    const float textWidth = std::max(s.infoSize.x, s.priceSize.x);
     // The badge sits in the pill's left end; the texts are centred in the rest.
-    const float textOffset = badge ? height * 0.5f + badgeSize * 0.5f + 6.0f * u : padX;
-    const float width = textOffset + textWidth + padX;
-    const ImVec2 min{placed.at.x - width * 0.5f, placed.at.y - height * 0.5f};
-    const ImVec2 max{placed.at.x + width * 0.5f, placed.at.y + height * 0.5f};
+    s.textOffset = badge ? s.height * 0.5f + s.badgeSize * 0.5f + 6.0f * u : padX;
+    s.width = s.textOffset + textWidth + padX;
+    return s;
+}
+
+bool WorldOverlay::PlaceSign(Placed& placed, const SignSize& size, const std::vector<Rect>& taken) const {
+    const glm::vec2 half{size.width * 0.5f, size.height * 0.5f};
+    const float margin = 4.0f;
+    // The pointer under the pill needs its room too.
+    const float tip = 8.0f * placed.unit;
+    const auto fits = [&](glm::vec2 centre, glm::vec2& out) {
+        centre.x = std::clamp(centre.x, half.x + margin, std::max(half.x + margin, windowSize_.x - half.x - margin));
+        centre.y = std::clamp(centre.y, half.y + margin,
+                              std::max(half.y + margin, windowSize_.y - half.y - tip - margin));
+        const Rect rect{centre - half, centre + half + glm::vec2(0.0f, tip)};
+        if (rect.min.x < 0.0f || rect.max.x > windowSize_.x || rect.min.y < 0.0f || rect.max.y > windowSize_.y)
+            return false;
+        for (const Rect& other : taken)
+            if (rect.Overlaps(other)) return false;
+        out = centre;
+        return true;
+    };
+    // Straight up first (the sign stands over its spot), then sideways, then down, a little
+    // further each round.
+    const float stepY = size.height + 4.0f * placed.unit;
+    const float stepX = size.width * 0.55f;
+    static constexpr glm::vec2 kTries[] = {{0, 0},  {0, -1}, {-1, 0}, {1, 0},  {0, 1},  {-1, -1},
+                                           {1, -1}, {0, -2}, {-1, 1}, {1, 1},  {-2, 0}, {2, 0},
+                                           {0, 2},  {-1, -2}, {1, -2}, {0, -3}, {-2, -1}, {2, -1}};
+    for (const glm::vec2& t : kTries) {
+        glm::vec2 out;
+        if (fits(placed.at + glm::vec2(t.x * stepX, t.y * stepY), out)) {
+            placed.centre = out;
+            return true;
+        }
+    }
+    return false;
+}
+
+void WorldOverlay::DrawSign(ImDrawList& list, const WorldSign& sign, const Placed& placed) {
+    const float u = placed.unit;
+    const SignSize s = Measure(sign, u);
+    const Text* info = sign.title;
+    const Text* price = sign.price;
+
+    const bool locked = sign.badge == WorldSign::Badge::Lock;
+    const bool purchase = sign.badge == WorldSign::Badge::Plus;
+    const bool badge = sign.badge != WorldSign::Badge::None;
+    // Calm signs step back: fainter pill, fainter text.
+    const float fade = placed.calm ? kCalmAlpha : 1.0f;
+
+    const glm::vec2 c = placed.centre;
+    const ImVec2 min{c.x - s.width * 0.5f, c.y - s.height * 0.5f};
+    const ImVec2 max{c.x + s.width * 0.5f, c.y + s.height * 0.5f};
 
     // A locked sign steps back a little.
     glm::vec4 fill = kPill;
     if (locked) fill.a = 0.78f;
-    // A small pointer under the pill toward the spot.
+    fill.a *= fade;
+    // A small pointer under the pill toward the spot; a thin line when the pill had to move.
     const float tip = 7.0f * u;
-    list.AddTriangleFilled({placed.at.x - tip, max.y - 1.0f}, {placed.at.x + tip, max.y - 1.0f},
-                           {placed.at.x, max.y + tip}, Rgba(fill));
+    if (glm::distance(c, placed.at) > 2.0f) {
+        const glm::vec2 from{c.x, max.y + tip};
+        list.AddLine({from.x, from.y}, {placed.at.x, placed.at.y}, Rgba(glm::vec4(kPill.r, kPill.g, kPill.b, 0.6f * fade)),
+                     std::max(1.0f, 2.0f * u));
+        list.AddCircleFilled({placed.at.x, placed.at.y}, 3.0f * u, Rgba(glm::vec4(kPill.r, kPill.g, kPill.b, 0.7f * fade)), 12);
+    }
+    list.AddTriangleFilled({c.x - tip, max.y - 1.0f}, {c.x + tip, max.y - 1.0f}, {c.x, max.y + tip}, Rgba(fill));
     Pill(list, min, max, fill, u);
 
-    float textLeft = min.x;
     if (badge) {
-        const glm::vec4 color = locked ? kLocked : purchase ? kPurchase : kUpdate;
-        const ImVec2 centre{min.x + height * 0.5f, placed.at.y};
-        const float r = badgeSize * 0.5f;
-        list.AddCircleFilled({centre.x, centre.y + 1.5f * u}, r, Rgba(kDropShadow), 24);
+        glm::vec4 color = locked ? kLocked : purchase ? kPurchase : kUpdate;
+        color.a *= fade;
+        const ImVec2 centre{min.x + s.height * 0.5f, c.y};
+        const float r = s.badgeSize * 0.5f;
+        list.AddCircleFilled({centre.x, centre.y + 1.5f * u}, r, Rgba(kDropShadow * glm::vec4(1, 1, 1, fade)), 24);
         list.AddCircleFilled(centre, r, Rgba(color), 24);
-        list.AddCircle(centre, r, Rgba(glm::vec4(1.0f, 1.0f, 1.0f, 0.85f)), 24, std::max(1.0f, 1.6f * u));
+        list.AddCircle(centre, r, Rgba(glm::vec4(1.0f, 1.0f, 1.0f, 0.85f * fade)), 24, std::max(1.0f, 1.6f * u));
         SpriteIcons::Draw(list,
                           locked     ? "LockIcon"
                           : purchase ? "PlusIcon"
                                      : "UpgradeIcon",
-                          {centre.x - r, centre.y - r}, {centre.x + r, centre.y + r}, 1.0f);
+                          {centre.x - r, centre.y - r}, {centre.x + r, centre.y + r}, fade);
     }
-    textLeft = min.x + textOffset;
-    const float textRight = textLeft + textWidth;
-    float y = placed.at.y - textHeight * 0.5f;
-    if (hasInfo) {
+    const float textLeft = min.x + s.textOffset;
+    const float textWidth = std::max(s.infoSize.x, s.priceSize.x);
+    float y = c.y - s.textHeight * 0.5f;
+    if (s.hasInfo) {
         // The sign's first line in a warm light tint, the price in full white below it.
-        text_.Paint(list, info->Runs(), Text::Alignment::Center, {textLeft, y},
-                    {textRight - textLeft, infoSize.y}, infoPixels, glm::vec4(1.0f, 0.93f, 0.72f, 1.0f));
-        y += infoSize.y + gap;
+        text_.Paint(list, info->Runs(), Text::Alignment::Center, {textLeft, y}, {textWidth, s.infoSize.y},
+                    s.infoPixels, glm::vec4(1.0f, 0.93f, 0.72f, fade));
+        y += s.infoSize.y + s.gap;
     }
-    if (hasPrice) {
-        text_.Paint(list, price->Runs(), Text::Alignment::Center, {textLeft, y},
-                    {textRight - textLeft, priceSize.y}, pricePixels, glm::vec4(1.0f));
+    if (s.hasPrice) {
+        text_.Paint(list, price->Runs(), Text::Alignment::Center, {textLeft, y}, {textWidth, s.priceSize.y},
+                    s.pricePixels, glm::vec4(1.0f, 1.0f, 1.0f, fade));
     }
 }
 
-void WorldOverlay::DrawFillBar(ImDrawList& list, const Game::Level::Core::ItemFillBarView& bar,
-                               const Placed& placed) {
+void WorldOverlay::DrawFillBar(ImDrawList& list, const WorldFillBar& bar, const Placed& placed) {
     const float u = placed.unit;
-    const auto* model = bar.Model();
-    const float fraction = FillFraction(model->Duration, model->DurationNominal);
+    const float fraction = std::clamp(bar.fraction, 0.0f, 1.0f);
     const float width = 74.0f * u, height = 16.0f * u, inset = 3.0f * u;
     const ImVec2 min{placed.at.x - width * 0.5f, placed.at.y - height * 0.5f};
     const ImVec2 max{placed.at.x + width * 0.5f, placed.at.y + height * 0.5f};

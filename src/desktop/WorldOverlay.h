@@ -5,10 +5,10 @@
 
 struct ImDrawList;
 
-namespace Game::Level::Core {
-class EntityHudView;
-class ItemFillBarView;
-}  // namespace Game::Level::Core
+namespace Engine::Render {
+class WorldFillBar;
+class WorldSign;
+}  // namespace Engine::Render
 namespace Engine::UI {
 class Text;
 }
@@ -21,19 +21,35 @@ class SceneRenderer;
 // What floats over places in the world, drawn flat on top of the scene where the place appears on
 // screen: the entity signs (a dark rounded pill with the sign's two lines and a round badge with
 // a padlock, a plus for a purchase or an arrow for an upgrade, pointing down at the spot), the fill
-// bars of timed spots (a pill that drains with the work left: Duration / DurationNominal) and any
-// other world text on a softer pill. Sizes follow the window's width and shrink a little with
-// distance; far things are drawn first.
+// bars of timed spots (a pill that drains with the work left) and any
+// other world text on a softer pill. Sizes follow the window's shorter side and shrink a little
+// with distance; far things are drawn first.
+//
+// Signs are laid out so that they read: each is kept inside the window, off the screen's buttons,
+// off the figures that must stay clear (the player) and off the signs placed before it; a sign
+// that had to move keeps a thin line to its place. Signs that can be acted on are placed first,
+// nearest to the player first; locked, calm and far ones step back (smaller, fainter) and are left
+// out when no free place is near.
 class WorldOverlay {
 public:
+    // A rectangle in window coordinates.
+    struct Rect {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        bool Overlaps(const Rect& other) const {
+            return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+        }
+    };
+
     explicit WorldOverlay(RichTextPainter& text);
 
-    // Draws what the scene renderer found in its last Render; answers how many things it drew.
-    int Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize);
+    // Draws what the scene renderer found in its last Render, keeping signs off `keepOut` (the
+    // screen's buttons); answers how many things it drew.
+    int Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize,
+             const std::vector<Rect>& keepOut);
 
-    // The fraction a fill bar shows for a model's Duration and DurationNominal (0 to 1; 0 when
-    // the full duration is not known).
-    static float FillFraction(float duration, float durationNominal);
+    // Where the last Draw put the signs' pills.
+    const std::vector<Rect>& SignRects() const { return signRects_; }
 
 private:
     struct Placed {
@@ -42,17 +58,33 @@ private:
         glm::vec2 at;  // window coordinates
         float unit;    // pixels per design pixel at that depth
         float depth;
+        glm::vec2 centre{0.0f};  // signs: where the pill went (at, unless it had to move)
+        bool calm = false;       // signs: stepped back
+        float distance = 0.0f;   // signs: from the player's screen place, pixels
+    };
+    // A sign's measures at its unit.
+    struct SignSize {
+        float infoPixels = 0.0f, pricePixels = 0.0f;
+        glm::vec2 infoSize{0.0f}, priceSize{0.0f};
+        float gap = 0.0f, textHeight = 0.0f, height = 0.0f, width = 0.0f;
+        float badgeSize = 0.0f, textOffset = 0.0f;
+        bool hasInfo = false, hasPrice = false;
     };
 
     bool Project(const glm::vec3& world, Placed& placed) const;
-    void DrawSign(ImDrawList& list, const Game::Level::Core::EntityHudView& sign, const Placed& placed);
-    void DrawFillBar(ImDrawList& list, const Game::Level::Core::ItemFillBarView& bar, const Placed& placed);
+    SignSize Measure(const Engine::Render::WorldSign& sign, float unit) const;
+    // Finds the pill a free place near its anchor; false when there is none.
+    bool PlaceSign(Placed& placed, const SignSize& size, const std::vector<Rect>& taken) const;
+    void DrawSign(ImDrawList& list, const Engine::Render::WorldSign& sign, const Placed& placed);
+    void DrawFillBar(ImDrawList& list, const Engine::Render::WorldFillBar& bar, const Placed& placed);
     void DrawLabel(ImDrawList& list, const Engine::UI::Text& text, const Placed& placed);
 
     RichTextPainter& text_;
     glm::mat4 viewProjection_{1.0f};
     glm::vec2 windowSize_{1.0f};
     std::vector<Placed> placed_;  // kept between frames
+    std::vector<Rect> taken_;
+    std::vector<Rect> signRects_;
 };
 
 }  // namespace Desktop

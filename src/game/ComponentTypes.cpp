@@ -3,8 +3,12 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Figure.h"
+#include "engine/Render/FloorMark.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
+#include "engine/Render/WorldFillBar.h"
+#include "engine/Render/WorldSign.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/UI/RegisterWidgets.h"
 #include "game/Camera/CameraController.h"
@@ -147,6 +151,10 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::Animation::Animator::Register(registry);
     Engine::Render::Camera::Register(registry);
     Engine::Render::Light::Register(registry);
+    Engine::Render::Figure::Register(registry);
+    Engine::Render::WorldSign::Register(registry);
+    Engine::Render::WorldFillBar::Register(registry);
+    Engine::Render::FloorMark::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     Pelk_SDK::Script::Pelk_FirebaseManager::Register(registry);

@@ -30,6 +30,7 @@ void Canvas::Register(Scene::ComponentRegistry& registry) {
     registry.Register<Canvas>("Canvas")
         .Field("referenceResolution", &Canvas::referenceResolution_)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_)
+        .Field("matchShorterSide", &Canvas::matchShorterSide_)
         .Field("sortOrder", &Canvas::sortOrder_);
 }
 
@@ -54,6 +55,9 @@ void Canvas::Forget() {
 float Canvas::ScaleFactor() const {
     if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return 1.0f;
     if (screenSize_.x <= 0.0f || screenSize_.y <= 0.0f) return 1.0f;
+    if (matchShorterSide_) {
+        return std::min(screenSize_.x, screenSize_.y) / std::min(referenceResolution_.x, referenceResolution_.y);
+    }
     const float match = std::clamp(matchWidthOrHeight_, 0.0f, 1.0f);
     const float logWidth = std::log2(screenSize_.x / referenceResolution_.x);
     const float logHeight = std::log2(screenSize_.y / referenceResolution_.y);

@@ -15,7 +15,9 @@ namespace Engine::UI {
 // The root of a screen tree. Widgets are laid out in canvas units; the canvas maps them to the
 // screen with one scale factor computed from the screen size and the reference resolution, blending
 // the width and height ratios logarithmically by matchWidthOrHeight (0: match the width, 1: the height).
-// A reference resolution of zero means canvas units are screen pixels.
+// A reference resolution of zero means canvas units are screen pixels. With matchShorterSide the
+// screen's shorter side is matched to the reference's shorter side instead, so that a screen keeps
+// its size in portrait and landscape alike.
 class Canvas : public Scene::Component {
 public:
     static void Register(Scene::ComponentRegistry& registry);
@@ -34,6 +36,8 @@ public:
     const glm::vec2& ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(const glm::vec2& v) { referenceResolution_ = v; }
     float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
+    bool MatchShorterSide() const { return matchShorterSide_; }
+    void SetMatchShorterSide(bool match) { matchShorterSide_ = match; }
     void SetMatchWidthOrHeight(float match) { matchWidthOrHeight_ = match; }
     // Canvases with a higher order are drawn over (and hit before) lower ones.
     int SortOrder() const { return sortOrder_; }
@@ -58,6 +62,7 @@ public:
 private:
     glm::vec2 referenceResolution_{1080.0f, 1920.0f};
     float matchWidthOrHeight_ = 0.0f;
+    bool matchShorterSide_ = false;
     int sortOrder_ = 0;
     glm::vec2 screenSize_ = kDefaultScreenSize;
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Transform.h"
+#include "game/Level/Entity/Reception/ItemReceptionController.h"
 #include "game/Camera/CameraController.h"
 #include "game/Level/Player/PlayerModel.h"
 #include "game/Level/Player/PlayerView.h"
@@ -79,6 +81,7 @@ void GamePlayState::Initialize() {
     _context->Install(_gameManager.get());
     InitPlayer();
     InitLevelModules();
+    PutNewPlayerAtTheDesk();
     // The areas have shown or hidden their floors and walls by now.
     _runtime->GetNavigation().RequestRebake();
     _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
@@ -130,6 +133,16 @@ void GamePlayState::InitPlayer() {
     auto& camera = Required<Camera::CameraController>(_gameView->_cameraController, "camera controller");
     camera.SetTarget(&view.GetTransform());
     camera.SetEnabled(true);
+}
+
+// A hotel not played yet starts with the player on the reception's first desk spot, where the
+// first guests are checked in, instead of wherever the entry scene left the character.
+void GamePlayState::PutNewPlayerAtTheDesk() {
+    if (_gameManager->Model.LoadProgress() > 0) return;
+    const Level::Entity::Reception::ReceptionController* reception = _gameManager->Reception;
+    if (!reception || reception->Items().empty()) return;
+    const Engine::Scene::Transform* spot = reception->Items().front()->Transform();
+    if (spot) _player->View().SetPosition(spot->Position());
 }
 
 void GamePlayState::InitLevelModules() {

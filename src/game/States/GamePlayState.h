@@ -63,6 +63,7 @@ private:
     void OnTravel(int hotelSceneIndex);
     void InitPlayer();
     void InitLevelModules();
+    void PutNewPlayerAtTheDesk();
     // Lets the run's statistics, when the run keeps any, listen to this hotel.
     void AttachRunStats();
     void DisposeLevelModules();

@@ -1,5 +1,7 @@
 #include "game/Level/Cash/CashView.h"
 
+#include <algorithm>
+
 #include "engine/Scene/GameObject.h"
 
 namespace Game::Level::Cash {
@@ -16,6 +18,14 @@ void CashView::ShowTrail() {
 
 void CashView::HideTrail() {
     if (_goTrail) _goTrail->SetActive(false);
+}
+
+void CashView::ShowFlight(float t, float height) {
+    if (!_rotationNode) return;
+    t = std::clamp(t, 0.0f, 1.0f);
+    Engine::Scene::Transform& node = _rotationNode->GetTransform();
+    node.SetLocalPosition({0.0f, 4.0f * t * (1.0f - t) * height, 0.0f});
+    node.SetLocalEulerAngles({0.0f, 360.0f * t, 0.0f});
 }
 
 Engine::Scene::Transform* CashView::Rotation() const {

@@ -14,6 +14,10 @@ public:
     void ShowTrail();
     void HideTrail();
     Engine::Scene::Transform* Rotation() const;
+    // Where a flight is, from 0 at its start to 1 at its end: the pack's picture (the rotation
+    // node) rises over its path in an arc `height` high at the middle and turns once. Only the
+    // picture moves; the pack itself keeps the straight path. Nothing without a rotation node.
+    void ShowFlight(float t, float height);
 
     Engine::Scene::Ref<Engine::Scene::GameObject> _goTrail;
     Engine::Scene::Ref<Engine::Scene::GameObject> _rotationNode;

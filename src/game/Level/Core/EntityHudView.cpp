@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/Render/WorldSign.h"
 #include "engine/Scene/GameObject.h"
 #include "game/GameConstants.h"
 #include "game/Utils/MathUtil.h"
@@ -39,6 +40,35 @@ void EntityHudView::OnModelChanged(EntityModel* model) {
     if (model) Redraw(Values::Of(*model));
 }
 
+void EntityHudView::Awake() {
+    auto* sign = Sign();
+    if (!sign) sign = &Owner().AddComponent<Engine::Render::WorldSign>();
+    sign->title = _infoText.Get();
+    sign->price = _priceText.Get();
+    // The sign is drawn flat over the scene: its icons and texts are not scenery.
+    sign->flat.clear();
+    for (Engine::Scene::GameObject* icon : {_lockedIcon.Get(), _purchaseIcon.Get(), _updateIcon.Get()})
+        if (icon) sign->flat.emplace_back(icon);
+    if (_infoText) sign->flat.emplace_back(&_infoText->Owner());
+    if (_priceText) sign->flat.emplace_back(&_priceText->Owner());
+    ShowBadge();
+}
+
+Engine::Render::WorldSign* EntityHudView::Sign() const {
+    return Owner().GetComponent<Engine::Render::WorldSign>();
+}
+
+void EntityHudView::ShowBadge() {
+    using Badge = Engine::Render::WorldSign::Badge;
+    auto* sign = Sign();
+    if (!sign) return;
+    const auto shown = [](const Engine::Scene::GameObject* icon) { return icon && icon->ActiveSelf(); };
+    sign->badge = shown(_lockedIcon)     ? Badge::Lock
+                  : shown(_purchaseIcon) ? Badge::Plus
+                  : shown(_updateIcon)   ? Badge::Upgrade
+                                         : Badge::None;
+}
+
 void EntityHudView::Locked() {
     ShowIcons(true, false, false);
 }
@@ -55,6 +85,7 @@ void EntityHudView::ShowIcons(bool locked, bool purchase, bool update) {
     if (_lockedIcon) _lockedIcon->SetActive(locked);
     if (_purchaseIcon) _purchaseIcon->SetActive(purchase);
     if (_updateIcon) _updateIcon->SetActive(update);
+    ShowBadge();
 }
 
 std::string EntityHudView::InfoText(const Values& values) {

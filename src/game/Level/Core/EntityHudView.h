@@ -9,6 +9,10 @@
 #include "game/Level/Core/EntityModel.h"
 #include "game/Domain/EntityType.h"
 
+namespace Engine::Render {
+class WorldSign;
+}
+
 namespace Game::Level::Core {
 
 // The sign above an entity: what it costs and which step it waits for. Bound to the entity's model,
@@ -40,6 +44,9 @@ public:
     static std::string InfoText(const Values& values);
     static std::string PriceText(const Values& values);
 
+    // Puts the sign's render data (Engine::Render::WorldSign) on its object.
+    void Awake() override;
+
     const std::string& Info() const { return _info; }
     const std::string& Price() const { return _price; }
 
@@ -54,6 +61,8 @@ protected:
 
 private:
     void ShowIcons(bool locked, bool purchase, bool update);
+    Engine::Render::WorldSign* Sign() const;
+    void ShowBadge();
 
     std::string _info;
     std::string _price;

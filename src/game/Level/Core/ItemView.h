@@ -15,6 +15,10 @@ class ItemView : public Game::Core::Observer::BehaviourWithModel<ItemModel> {
 public:
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
+    // Gives the spot its floor mark (Engine::Render::FloorMark), off at first; cash piles show
+    // their bills instead.
+    void Awake() override;
+
     Domain::ItemType Type() const { return _type; }
     glm::vec3 Position() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
+#include "engine/Render/Figure.h"
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneLoadError.h"
@@ -15,6 +16,11 @@ void PlayerView::Register(Engine::Scene::ComponentRegistry& registry) {
     registry.Register<PlayerView>("PlayerView")
         .Inherit("UnitStaffView")
         .Field("_aimTransform", &PlayerView::_aimTransform);
+}
+
+void PlayerView::Awake() {
+    UnitStaffView::Awake();
+    if (auto* figure = Owner().GetComponent<Engine::Render::Figure>()) figure->keepClear = true;
 }
 
 glm::vec3 PlayerView::AimPosition() const {

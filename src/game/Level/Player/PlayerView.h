@@ -28,6 +28,9 @@ public:
     // Moves a directly steered character; the navigation agent keeps it on the floor.
     void Move(const glm::vec3& delta);
 
+    // The player's figure is kept clear of the signs over the world.
+    void Awake() override;
+
     Engine::Scene::Ref<Engine::Scene::GameObject> _aimTransform;
 
     // Where the looks of the characters are kept: "Prefabs/Bodies/" + the body's name.

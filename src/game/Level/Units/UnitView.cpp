@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
+#include "engine/Render/Figure.h"
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/World.h"
@@ -13,6 +14,22 @@ namespace {
 constexpr int _bodyLayer = 0;
 constexpr int _carryLayer = 1;
 
+// The limbs of a character's body by the names its scene gives them.
+void FillFigure(Engine::Render::Figure& figure, Engine::Scene::GameObject& body) {
+    figure.body = &body;
+    for (const auto& child : body.Children()) {
+        const std::string& name = child->Name();
+        Engine::Scene::GameObject* c = child.get();
+        if (name == "Legs" && !figure.legs) figure.legs = c;
+        if ((name == "LegL" || name == "LeftLeg") && !figure.legLeft) figure.legLeft = c;
+        if ((name == "LegR" || name == "RightLeg") && !figure.legRight) figure.legRight = c;
+        if ((name == "ArmL" || name == "LeftArm") && !figure.armLeft) figure.armLeft = c;
+        if ((name == "ArmR" || name == "RightArm") && !figure.armRight) figure.armRight = c;
+        if (name == "Torso" && !figure.torso) figure.torso = c;
+        if (name == "Head" && !figure.head) figure.head = c;
+    }
+}
+
 }  // namespace
 
 void UnitView::Register(Engine::Scene::ComponentRegistry& registry) {
@@ -21,6 +38,14 @@ void UnitView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Field("_animator", &UnitView::_animator)
         .Field("_navAgent", &UnitView::_navAgent)
         .Field("_sex", &UnitView::_sex);
+}
+
+void UnitView::Awake() {
+    auto* figure = Owner().GetComponent<Engine::Render::Figure>();
+    if (!figure) figure = &Owner().AddComponent<Engine::Render::Figure>();
+    if (!figure->body) FillFigure(*figure, LocalTransform().Owner());
+    if (!figure->animator) figure->animator = Animator();
+    if (const auto* agent = NavAgent()) figure->walkSpeed = agent->speed;
 }
 
 Engine::Scene::Transform& UnitView::LocalTransform() const {
@@ -141,6 +166,7 @@ bool UnitView::SetDestination(const glm::vec3& position) {
 
 void UnitView::SetSpeed(float unitsPerSecond) {
     if (Engine::Navigation::NavAgent* agent = NavAgent()) agent->SetSpeed(unitsPerSecond);
+    if (auto* figure = Owner().GetComponent<Engine::Render::Figure>()) figure->walkSpeed = unitsPerSecond;
 }
 
 }  // namespace Game::Level::Units

@@ -84,6 +84,9 @@ public:
     Engine::Scene::Ref<Engine::Navigation::NavAgent> _navAgent;
     UnitSexType _sex = UnitSexType::Male;
 
+    // Tells the renderer which child of the body is which limb (see Engine::Render::Figure).
+    void Awake() override;
+
 protected:
     void OnModelChanged(Game::Core::Observer::Observable* /*model*/) override {}
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene/Transform.h"
+#include "game/Level/Cash/CashView.h"
 #include "game/Level/Player/PlayerController.h"
 #include "game/Level/Player/PlayerView.h"
 
@@ -24,6 +25,7 @@ void CashFlyToPlayerState::OnTick() {
     const float t = std::clamp(_timeElapsed / _flyTime, 0.0f, 1.0f);
     Engine::Scene::Transform& transform = *_cash->Transform();
     transform.SetPosition(_startPosition + (target - _startPosition) * t);
+    if (CashView* view = _cash->View()) view->ShowFlight(t, 0.9f);
     _timeElapsed += _timer->DeltaTime();
     if (glm::distance(transform.Position(), target) <= 0.05f) _cash->FireRemoveCash();
 }

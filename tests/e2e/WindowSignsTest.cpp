@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+
+namespace {
+
+using E2e::RunGame;
+using E2e::TempDir;
+
+struct Rect {
+    double x0, y0, x1, y1;
+    bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::vector<Rect> Rects(const nlohmann::json& list) {
+    std::vector<Rect> out;
+    for (const auto& r : list) out.push_back({r[0], r[1], r[2], r[3]});
+    return out;
+}
+
+// A new hotel in a portrait and a landscape window: every sign lies inside the window, off the
+// buttons and the top bar, and off every other sign.
+TEST(WindowSignsTest, SignsReadInPortraitAndLandscape) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{540, 960}, {1280, 720}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        TempDir dir("signs" + size);
+        auto run = RunGame({"--window", size, "--frames", "90", "--seed", "1", "--data-dir",
+                            (dir.Path() / "data").string()},
+                           dir.Path(), {"SDL_VIDEODRIVER=offscreen"});
+        ASSERT_EQ(run.status, 0) << size << ": " << run.output;
+        ASSERT_TRUE(run.report.contains("screen")) << size;
+        const std::vector<Rect> signs = Rects(run.report["screen"]["signs"]);
+        const std::vector<Rect> keepOut = Rects(run.report["screen"]["keep_out"]);
+        // The new hotel offers a room and an area: their signs are shown.
+        EXPECT_GE(signs.size(), 2u) << size;
+        EXPECT_GE(keepOut.size(), 4u) << size << ": the four round buttons at least";
+        for (std::size_t i = 0; i < signs.size(); ++i) {
+            const Rect& s = signs[i];
+            EXPECT_TRUE(s.x0 >= 0 && s.y0 >= 0 && s.x1 <= width && s.y1 <= height) << size << " sign " << i;
+            for (std::size_t j = i + 1; j < signs.size(); ++j)
+                EXPECT_FALSE(s.Overlaps(signs[j])) << size << " signs " << i << " and " << j;
+            for (const Rect& k : keepOut)
+                EXPECT_FALSE(s.Overlaps(k)) << size << " sign " << i << " under a button at " << k.x0 << ","
+                                            << k.y0;
+        }
+    }
+}
+
+}  // namespace
