@@ -69,7 +69,8 @@ public:
 
     // One frame: advance the virtual clock (when used), complete scene requests, run the starts,
     // the fixed steps due, the navigation crowd, the frame hooks, the tweens and the late hooks, then destroy
-    // what was destroyed. Input for the frame is given to GetInput() before this call.
+    // what was destroyed. Input for the frame is given to GetInput() before this call. The frame's
+    // store writes commit together at its end (see Store::KeyValueStore).
     void RunFrame();
     std::uint64_t FrameCount() const { return frames_; }
 
@@ -87,6 +88,8 @@ public:
     void Shutdown();
 
 private:
+    void RunFrameSteps();
+
     Options options_;
     std::unique_ptr<Time::Clock> clock_;
     Time::VirtualClock* virtualClock_ = nullptr;

@@ -15,7 +15,8 @@ namespace Game::Domain {
 
 // The player's saved state: the global record kept as JSON under "model", and the reads and writes
 // of every other key of the store (hotel levels, places, counters, character targets). Every Save…
-// writes its key and flushes at once, so a crash loses nothing that was already shown to the player.
+// writes its key and flushes; inside a frame the flush commits at the frame's end with the rest of
+// the frame's writes, so linked values (a pile and the wallet) never land apart.
 class GameModel : public Core::Observer::Observable {
 public:
     static constexpr std::string_view kModelKey = "model";
