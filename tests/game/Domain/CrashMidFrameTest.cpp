@@ -41,6 +41,11 @@ private:
     KillAt killAt_;
 };
 
+std::string InstantName(const ::testing::TestParamInfo<KillAt>& info) {
+    static const char* const kNames[] = {"BetweenTheWrites", "AfterBothWrites", "AfterTheFrame"};
+    return kNames[static_cast<int>(info.param)];
+}
+
 class CrashMidFrameTest : public ::testing::TestWithParam<KillAt> {
 protected:
     void SetUp() override {
@@ -102,9 +107,6 @@ TEST_P(CrashMidFrameTest, LinkedWritesLandTogetherOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Instants, CrashMidFrameTest,
                          ::testing::Values(KillAt::BetweenTheWrites, KillAt::AfterBothWrites, KillAt::AfterTheFrame),
-                         [](const auto& info) {
-                             constexpr const char* kNames[] = {"BetweenTheWrites", "AfterBothWrites", "AfterTheFrame"};
-                             return std::string(kNames[static_cast<int>(info.param)]);
-                         });
+                         InstantName);
 
 }  // namespace
