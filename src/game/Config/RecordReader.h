@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,24 @@ public:
     template <class T>
     void Read(std::string_view name, T& out) {
         if (const nlohmann::json* value = Find(name)) Convert(*value, out, std::string(name));
+    }
+
+    // The same, for a number that breaks play outside [min, max].
+    template <class T>
+    void Read(std::string_view name, T& out, T min, T max) {
+        const nlohmann::json* value = Find(name);
+        if (!value) return;
+        T number{};
+        Convert(*value, number, std::string(name));
+        CheckRange(std::string(name), number, min, max);
+        out = number;
+    }
+    template <class T>
+    void CheckRange(const std::string& field, T number, T min, T max) const {
+        if (number < min || number > max) {
+            Fail(field, nlohmann::json(number).dump() + " is out of range [" + nlohmann::json(min).dump() + ", " +
+                            nlohmann::json(max).dump() + "]");
+        }
     }
 
     // The member, marked as known; nullptr when absent.
@@ -72,7 +91,11 @@ void RecordReader::Convert(const nlohmann::json& value, T& out, const std::strin
         }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) Fail(field, "expected a number");
-        out = value.get<T>();
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+            Fail(field, "number " + value.dump() + " is out of range");
+        }
+        out = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) Fail(field, "expected a text");
         out = value.get<std::string>();
