@@ -90,6 +90,7 @@ int Application::Run() {
     runtimeOptions.seed = options_.seed;
     // Headless runs are repeatable on a virtual clock; the window plays in real time.
     runtimeOptions.virtualClock = options_.headless;
+    runtimeOptions.now = options_.now;
     // Made before the runtime, so that it outlives the game that holds it in its context.
     Game::Telemetry::RunStats stats;
     Engine::Runtime runtime(runtimeOptions);
@@ -145,6 +146,7 @@ int Application::Run() {
             OfferRunStats(runtime, stats);
             if (bot) bot->Step();
             runtime.RunFrame();
+            stats.SampleIfDue();
             if (window) {
                 window->Present();
                 if (window->FramesShown() == 1) {
@@ -172,7 +174,14 @@ int Application::Run() {
     nlohmann::json report;
     report["frames"] = runtime.FrameCount();
     report["game_seconds"] = runtime.GetVirtualClock() ? runtime.GetVirtualClock()->Seconds() : wallSeconds;
-    if (bot) report["autoplay_presses"] = bot->Presses();
+    if (bot) {
+        report["autoplay_presses"] = bot->Presses();
+        auto& waits = report["autoplay_waits"] = nlohmann::json::array();
+        for (const auto& span : bot->Waits()) {
+            waits.push_back({{"from", span.from}, {"to", span.to < 0.0 ? bot->Seconds() : span.to},
+                             {"hotel", span.hotel}, {"level", span.level}});
+        }
+    }
     report["wall_seconds"] = wallSeconds;
     report["pointer_events"] = runtime.GetInput().PointerDownCount();
     if (window) {

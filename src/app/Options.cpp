@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/Time/LocalDateTime.h"
+
 namespace App {
 
 std::filesystem::path Options::DefaultDataDir() {
@@ -72,6 +74,16 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     cli.add_flag("--timing", out.timing,
                  "Finish each frame's drawing before timing it, so that the report's frame_ms_* figures "
                  "include the GPU work");
+    std::string now;
+    cli.add_option("--now", now,
+                   "Local date and time the game takes for now, e.g. 2027-01-05T09:00 (login days, shop "
+                   "cool-downs); it moves on with the game's clock. Default: the system's time")
+        ->type_name("YYYY-MM-DDTHH:MM")
+        ->check([](const std::string& text) {
+            return Engine::Time::LocalDateTime::Parse(text) ? std::string()
+                                                            : "expected a local date and time such as "
+                                                              "2027-01-05T09:00 or 2027-01-05T09:00:30";
+        });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -83,6 +95,7 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     out.logFile = logFile;
     out.reportFile = reportFile;
     out.screenshotFile = screenshotFile;
+    if (!now.empty()) out.now = Engine::Time::LocalDateTime::Parse(now)->ToInstant();
     if (!windowSize.empty()) ParseWindowSize(windowSize, out.windowWidth, out.windowHeight);
     return std::nullopt;
 }

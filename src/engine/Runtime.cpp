@@ -12,6 +12,8 @@ Runtime::Runtime(Options options) : options_(std::move(options)), random_(option
     } else {
         clock_ = std::make_unique<Time::RealClock>(options_.clockStartMs);
     }
+    if (options_.virtualClock || options_.now)
+        wallClock_ = Time::WallClock(options_.now.value_or(std::chrono::system_clock::now()));
     world_ = std::make_unique<Scene::World>();
     world_->SetRuntime(this);
     loader_ = std::make_unique<Scene::SceneLoader>(Scene::ComponentRegistry::Instance(), options_.assetsDir);
@@ -73,6 +75,7 @@ void Runtime::RunFrameSteps() {
                                                            static_cast<std::uint32_t>(lastFrameMs_));
     lastFrameMs_ = now;
     frameDelta_ = elapsed > 0 ? static_cast<float>(elapsed) / 1000.0f : 0.0f;
+    if (elapsed > 0) wallClock_.Advance(std::chrono::milliseconds(elapsed));
 
     // Fixed steps, at most a few per frame so that a stall cannot snowball.
     fixedAccumulator_ += frameDelta_;

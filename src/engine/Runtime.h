@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Random.h"
@@ -14,6 +16,7 @@
 #include "engine/Scene/World.h"
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Time/Clock.h"
+#include "engine/Time/WallClock.h"
 #include "engine/Tween/TweenRunner.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/VirtualStick.h"
@@ -34,6 +37,9 @@ public:
         double frameSeconds = 1.0 / 60.0;
         double fixedSeconds = 0.02;
         std::int64_t clockStartMs = 0;
+        // Where the wall clock starts; none: the system's time. Headless runs always move their
+        // wall clock with the virtual clock, a window run only when a start is given.
+        std::optional<std::chrono::system_clock::time_point> now;
     };
 
     explicit Runtime(Options options);
@@ -47,6 +53,8 @@ public:
     Time::Clock& GetClock() { return *clock_; }
     // None when the run uses the real clock.
     Time::VirtualClock* GetVirtualClock() { return virtualClock_; }
+    // Now on the wall clock: dates that outlive the run (login days, cool-downs).
+    Time::WallClock& GetWallClock() { return wallClock_; }
     Scene::World& GetWorld() { return *world_; }
     Scene::SceneLoader& GetLoader() { return *loader_; }
     Scene::SceneManager& GetScenes() { return *scenes_; }
@@ -93,6 +101,7 @@ private:
     Options options_;
     std::unique_ptr<Time::Clock> clock_;
     Time::VirtualClock* virtualClock_ = nullptr;
+    Time::WallClock wallClock_;
     std::unique_ptr<Scene::World> world_;
     std::unique_ptr<Scene::SceneLoader> loader_;
     std::unique_ptr<Scene::SceneManager> scenes_;

@@ -37,6 +37,7 @@ void GameStartBehaviour::StartUp() {
     context->Install(_timer.get());
     // The engine's services (store, scenes, random, device) reach the game through the context too.
     context->Install(&runtime);
+    context->Install(&runtime.GetWallClock());
     context->ApplyInstall();
 
     _context = std::move(context);

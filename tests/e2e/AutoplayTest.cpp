@@ -36,6 +36,35 @@ TEST(AutoplayTest, FromANewSaveTheBotBuysRoomsAndAToiletBlockAndChecksInGuests) 
     EXPECT_GT(report["supplies_delivered"].get<int>(), 0) << report.dump(2);
     EXPECT_GT(report["autoplay_presses"].get<int>(), 0);
     ASSERT_EQ(report["player"].size(), 3u);
+
+    // The time line: a sample at every whole game minute, in order, counting what the report counts.
+    const auto& timeline = report["timeline"];
+    ASSERT_EQ(timeline.size(), 10u) << report.dump(2);
+    for (std::size_t i = 0; i < timeline.size(); ++i) {
+        const double at = timeline[i]["s"].get<double>();
+        EXPECT_GE(at, 60.0 * static_cast<double>(i + 1));
+        EXPECT_LT(at, 60.0 * static_cast<double>(i + 1) + 0.1);
+        EXPECT_EQ(timeline[i]["hotel"], 1);
+        if (i > 0) {
+            EXPECT_GE(timeline[i]["guests_checked_in"], timeline[i - 1]["guests_checked_in"]);
+        }
+    }
+    int purchases = 0;
+    for (const auto& [type, count] : report["purchases"].items()) {
+        purchases += count.get<int>();
+        EXPECT_EQ(report["purchase_seconds"][type].size(), count.get<std::size_t>()) << type;
+    }
+    EXPECT_EQ(report["purchase_log"].size(), static_cast<std::size_t>(purchases));
+    EXPECT_LE(timeline.back()["purchases"].get<int>(), purchases);
+    EXPECT_EQ(report["level_up_log"].size(), report["level_ups"].get<std::size_t>());
+    // Waiting spans lie inside the run and do not overlap.
+    double last = 0.0;
+    for (const auto& span : report["autoplay_waits"]) {
+        EXPECT_GE(span["from"].get<double>(), last);
+        EXPECT_GE(span["to"].get<double>(), span["from"].get<double>());
+        last = span["to"].get<double>();
+    }
+    EXPECT_LE(last, 600.05);
 }
 
 TEST(AutoplayTest, TheSameSeedPlaysTheSameRun) {

@@ -164,6 +164,14 @@ void AutoplayBot::SetGoal(const Goal& goal) {
                       static_cast<long long>(_wallet));
         Logger::Log::Info(line);
     }
+    const bool waiting = !_waits.empty() && _waits.back().to < 0.0;
+    if (goal.kind == GoalKind::Wait && !waiting) {
+        const int hotel = _play.manager ? _play.manager->Model.Hotel : 0;
+        const int level = _play.manager ? _play.manager->Model.LoadLvl() : 0;
+        _waits.push_back({_time, -1.0, hotel, level});
+    } else if (goal.kind != GoalKind::Wait && goal.kind != GoalKind::None && waiting) {
+        _waits.back().to = _time;
+    }
     _goal = goal;
     _goalFrom = _playerAt;
     _path.clear();

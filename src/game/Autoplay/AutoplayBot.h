@@ -37,6 +37,17 @@ public:
     // Presses on the stick and taps on buttons so far.
     std::uint64_t Presses() const { return _finger.Presses(); }
 
+    // A stretch of the bot's seconds in which it had nothing to do but wait by the desk: nothing to
+    // serve, clean, carry or collect, and nothing the wallet could pay for.
+    struct WaitSpan {
+        double from;
+        double to;  // negative while it still waits
+        int hotel;
+        int level;
+    };
+    const std::vector<WaitSpan>& Waits() const { return _waits; }
+    double Seconds() const { return _time; }
+
 private:
     struct Avoid {
         Goal goal;
@@ -93,6 +104,8 @@ private:
 
     // Found again every frame; kept here so that its lists keep their room.
     PlayObjects _play;
+
+    std::vector<WaitSpan> _waits;
 
     StickFinger _finger;
     std::uint64_t _expectedPresses = 0;

@@ -105,7 +105,10 @@ void RunStats::OnObjectChanged(Core::Observer::Observable& observable) {
     if (it == _watched.end()) return;
     const Level::Core::EntityModel& model = *it->model;
     const std::string type(Level::Core::ToString(model.Type));
-    if (model.IsPurchased && !it->isPurchased) ++_purchases[type];
+    if (model.IsPurchased && !it->isPurchased) {
+        ++_purchases[type];
+        if (_clock && _gameManager) _purchaseLog.push_back({_clock(), _gameManager->Model.Hotel, type, 0});
+    }
     if (model.Lvl > it->lvl) _upgrades[type] += model.Lvl - it->lvl;
     it->isPurchased = model.IsPurchased;
     it->lvl = model.Lvl;
@@ -117,9 +120,26 @@ void RunStats::OnObservableDestroyed(Core::Observer::Observable& observable) {
     std::erase_if(_toilets, [&observable](const auto& toilet) { return toilet.second == &observable; });
 }
 
-void RunStats::OnLevelChanged(int /*lvl*/) {
+void RunStats::OnLevelChanged(int lvl) {
     ++_levelUps;
-    if (_clock) _levelUpSeconds.push_back(_clock());
+    if (!_clock) return;
+    _levelUpSeconds.push_back(_clock());
+    _levelUpLog.push_back({_levelUpSeconds.back(), _gameManager ? _gameManager->Model.Hotel : 0, {}, lvl});
+}
+
+void RunStats::SampleIfDue() {
+    if (!_clock) return;
+    const double now = _clock();
+    if (now < _nextSample) return;
+    // A long frame (or the time between hotels) skips minutes rather than repeating one sample.
+    while (_nextSample <= now) _nextSample += kSampleEvery;
+    if (!_gameManager) return;
+    int purchases = 0;
+    for (const auto& [type, count] : _purchases) purchases += count;
+    const auto& model = _gameManager->Model;
+    const int guests = _reception ? static_cast<int>(_reception->Customers().size()) : 0;
+    _timeline.push_back({now, model.Cash, model.Hotel, model.LoadLvl(), model.LoadProgress(), guests,
+                         _guestsCheckedIn, purchases});
 }
 
 void RunStats::OnCheckedIn(Level::Units::UnitController* /*guest*/,
@@ -164,7 +184,24 @@ void RunStats::Fill(nlohmann::json& report) const {
     report["supplies_delivered"] = _suppliesDelivered;
     report["cash_collected"] = _cashCollected;
     report["level_ups"] = _levelUps;
-    if (_clock) report["level_up_seconds"] = _levelUpSeconds;
+    if (!_clock) return;
+    report["level_up_seconds"] = _levelUpSeconds;
+    auto& timeline = report["timeline"] = nlohmann::json::array();
+    for (const Sample& s : _timeline) {
+        timeline.push_back({{"s", s.seconds}, {"cash", s.cash}, {"hotel", s.hotel}, {"level", s.level},
+                            {"progress", s.progress}, {"guests", s.guests},
+                            {"guests_checked_in", s.guestsCheckedIn}, {"purchases", s.purchases}});
+    }
+    auto& bySeconds = report["purchase_seconds"] = nlohmann::json::object();
+    for (const auto& [type, count] : _purchases) bySeconds[type] = nlohmann::json::array();
+    auto& purchaseLog = report["purchase_log"] = nlohmann::json::array();
+    for (const Moment& m : _purchaseLog) {
+        bySeconds[m.type].push_back(m.seconds);
+        purchaseLog.push_back({{"s", m.seconds}, {"hotel", m.hotel}, {"type", m.type}});
+    }
+    auto& levelUpLog = report["level_up_log"] = nlohmann::json::array();
+    for (const Moment& m : _levelUpLog)
+        levelUpLog.push_back({{"s", m.seconds}, {"hotel", m.hotel}, {"level", m.level}});
 }
 
 }  // namespace Game::Telemetry

@@ -48,7 +48,9 @@ namespace Game::Telemetry {
 // rooms cleaned, toilet visits, supplies picked up and delivered, cash picked up and hotel levels
 // gained. It listens to one hotel at a time (the play
 // state attaches it when play starts and detaches it before the hotel goes) and adds up over every
-// hotel of the run. Places bought or upgraded before it attached are not counted.
+// hotel of the run. Places bought or upgraded before it attached are not counted. With a clock it also
+// keeps a time line: a sample of the wallet, the hotel and its guests every game minute, and the
+// second of every purchase and level-up, so that the pace of a hotel can be plotted.
 class RunStats final : public Core::Observer::IObserver {
 public:
     RunStats() = default;
@@ -69,6 +71,31 @@ public:
     // Seconds of the run, read when a hotel level is gained; without it the times are not kept.
     void SetClock(std::function<double()> clock) { _clock = std::move(clock); }
     bool IsAttached() const { return _gameManager != nullptr; }
+    // Called every frame: takes the time line's sample when a game minute has passed. Between hotels
+    // (nothing attached) the minute is skipped.
+    void SampleIfDue();
+
+    // One sample of the time line.
+    struct Sample {
+        double seconds;
+        std::int64_t cash;
+        int hotel;
+        int level;
+        int progress;
+        int guests;
+        int guestsCheckedIn;
+        int purchases;
+    };
+    // A purchase or level-up at a game second, in a hotel.
+    struct Moment {
+        double seconds;
+        int hotel;
+        std::string type;  // entity type name; empty for a level-up
+        int level;
+    };
+    const std::vector<Sample>& Timeline() const { return _timeline; }
+    const std::vector<Moment>& PurchaseLog() const { return _purchaseLog; }
+    const std::vector<Moment>& LevelUpLog() const { return _levelUpLog; }
 
     // By entity type name ("Room", "Area", ...). Every kind seen in a hotel has an entry, 0 or more.
     const std::map<std::string, int>& Purchases() const { return _purchases; }
@@ -130,6 +157,11 @@ private:
     int _levelUps = 0;
     std::function<double()> _clock;
     std::vector<double> _levelUpSeconds;
+    static constexpr double kSampleEvery = 60.0;
+    double _nextSample = kSampleEvery;
+    std::vector<Sample> _timeline;
+    std::vector<Moment> _purchaseLog;
+    std::vector<Moment> _levelUpLog;
 };
 
 }  // namespace Game::Telemetry
