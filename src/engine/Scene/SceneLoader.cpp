@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <glm/glm.hpp>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -214,11 +215,19 @@ public:
         }
         std::ifstream in(full, std::ios::binary);
         if (!in) throw SceneLoadError(label, "", "", "cannot open " + full.string() + note);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return ParseText(text, label, note);
+    }
+
+    static json ParseText(std::string_view text, const std::string& label, const std::string& note) {
         JsonPathTracker tracker;
         try {
-            return json::parse(in, std::ref(tracker));
+            return json::parse(text, std::ref(tracker));
+        } catch (const json::parse_error& e) {
+            // The message has the line and column.
+            throw SceneLoadError(label, "", "", "invalid JSON: " + CleanJsonMessage(e.what()) + note);
         } catch (const json::exception& e) {
-            // Syntax errors and numbers beyond the double range alike.
+            // A number beyond the double range: the member it was read for.
             const auto [object, field] = tracker.Where();
             throw SceneLoadError(label, object, field, "invalid JSON: " + CleanJsonMessage(e.what()) + note);
         }
@@ -684,6 +693,10 @@ private:
 nlohmann::json SceneLoader::ReadJsonFile(const std::filesystem::path& fullPath,
                                          const std::string& fileLabel) {
     return Builder::ReadDocument(fullPath, fileLabel, "");
+}
+
+nlohmann::json SceneLoader::ParseJsonText(std::string_view text, const std::string& fileLabel) {
+    return Builder::ParseText(text, fileLabel, "");
 }
 
 SceneLoader::SceneLoader(const ComponentRegistry& registry, std::filesystem::path assetsDir)

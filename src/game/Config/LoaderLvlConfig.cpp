@@ -7,7 +7,7 @@ namespace Game::Config {
 
 void from_json(const nlohmann::json& json, LoaderLvlConfig& config) {
     RecordReader reader(json, "LoaderLvlConfig");
-    reader.Read("TargetUpdateProgress", config.TargetUpdateProgress, 0, kMaxAmount);
+    reader.Read("TargetUpdateProgress", config.TargetUpdateProgress, 0, kMaxProgress);
     reader.Read("Price", config.Price, 0, kMaxAmount);
     reader.Read("Speed", config.Speed, kMinSpeed, kMaxSpeed);
     reader.Finish();

@@ -7,7 +7,7 @@ namespace Game::Config {
 
 void from_json(const nlohmann::json& json, ReceptionLvlConfig& config) {
     RecordReader reader(json, "ReceptionLvlConfig");
-    reader.Read("TargetUpdateProgress", config.TargetUpdateProgress, 0, kMaxAmount);
+    reader.Read("TargetUpdateProgress", config.TargetUpdateProgress, 0, kMaxProgress);
     reader.Read("ReceptionistCount", config.ReceptionistCount, 0, kMaxStaff);
     reader.Read("Price", config.Price, 0, kMaxAmount);
     reader.Finish();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,8 +43,7 @@ public:
     template <class T>
     void CheckRange(const std::string& field, T number, T min, T max) const {
         if (number < min || number > max) {
-            Fail(field, nlohmann::json(number).dump() + " is out of range [" + nlohmann::json(min).dump() + ", " +
-                            nlohmann::json(max).dump() + "]");
+            Fail(field, NumberText(number) + " is out of range [" + NumberText(min) + ", " + NumberText(max) + "]");
         }
     }
 
@@ -60,6 +60,13 @@ public:
     void Convert(const nlohmann::json& value, T& out, const std::string& field) const;
 
 private:
+    // Six significant digits, as the number is written in a file ("0.01", not its float's decimals).
+    template <class T>
+    static std::string NumberText(T number) {
+        std::ostringstream text;
+        text << +number;
+        return text.str();
+    }
     static std::string JoinPath(const std::string& outer, const std::string& inner);
 
     const nlohmann::json& _json;

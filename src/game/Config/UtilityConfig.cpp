@@ -8,7 +8,7 @@ namespace Game::Config {
 void from_json(const nlohmann::json& json, UtilityConfig& config) {
     RecordReader reader(json, "UtilityConfig");
     reader.Read("Area", config.Area, -1, kMaxCount);
-    reader.Read("TargetPurchaseProgress", config.TargetPurchaseProgress, 0, kMaxAmount);
+    reader.Read("TargetPurchaseProgress", config.TargetPurchaseProgress, 0, kMaxProgress);
     reader.Finish();
 }
 
