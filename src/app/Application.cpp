@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/QuitSignals.h"
 #include "desktop/FrontEnd.h"
 #include "engine/Core/Log.h"
 #include "engine/Runtime.h"
@@ -127,6 +128,8 @@ int Application::Run() {
         }
     }
 
+    // After the window, whose library installs handlers of its own.
+    QuitSignals::Install();
     try {
         runtime.OpenStore();
     } catch (const Engine::Store::StoreError& e) {
@@ -139,7 +142,8 @@ int Application::Run() {
     int status = 0;
     try {
         runtime.LoadEntryScene();
-        while (!runtime.QuitRequested() && (frameLimit == 0 || runtime.FrameCount() < frameLimit) &&
+        while (!runtime.QuitRequested() && !QuitSignals::Requested() &&
+               (frameLimit == 0 || runtime.FrameCount() < frameLimit) &&
                (options_.gameSeconds <= 0.0 || GameSeconds(runtime) < options_.gameSeconds)) {
             // A closed window ends the run between two frames.
             if (window && !window->PumpEvents()) break;
