@@ -11,13 +11,8 @@
 #include "desktop/FrontEnd.h"
 #include "engine/Core/Log.h"
 #include "engine/Runtime.h"
-#include "game/Autoplay/AutoplayBot.h"
-#include "game/Autoplay/PlayObjects.h"
-#include "game/ComponentTypes.h"
-#include "game/Core/Inject/Context.h"
-#include "game/GameReport.h"
-#include "game/Telemetry/RunStats.h"
-#include "game/Validation/AssetValidator.h"
+#include "autoplay/AutoplayBot.h"
+#include "game/Session/GameSession.h"
 
 namespace App {
 namespace {
@@ -44,18 +39,6 @@ double Percentile(std::vector<float> values, double fraction) {
     return values[at];
 }
 
-double GameSeconds(Engine::Runtime& runtime) {
-    if (const auto* clock = runtime.GetVirtualClock()) return clock->Seconds();
-    return static_cast<double>(runtime.GetClock().TickCountMs()) / 1000.0;
-}
-
-// The game counts what the run does once its root context holds the statistics; a restart of the
-// game makes a new context, which is given them again.
-void OfferRunStats(Engine::Runtime& runtime, Game::Telemetry::RunStats& stats) {
-    Game::Core::Inject::Context* context = Game::Autoplay::PlayObjects::RootContext(runtime);
-    if (context && !context->Has<Game::Telemetry::RunStats>()) context->Install(&stats);
-}
-
 }  // namespace
 
 int Application::PrintPrefs() {
@@ -70,9 +53,10 @@ int Application::PrintPrefs() {
     return 0;
 }
 
-void Application::PrintProgress(Engine::Runtime& runtime) {
+void Application::PrintProgress(Game::Session::GameSession& session) {
+    Engine::Runtime& runtime = session.Runtime();
     nlohmann::json state;
-    Game::GameReport::Fill(runtime, state);
+    session.Report(state);
     const double seconds = static_cast<double>(runtime.GetClock().TickCountMs()) / 1000.0;
     std::cout << "bellhop: frame " << runtime.FrameCount() << ", " << seconds << " game seconds, state "
               << state.value("state", std::string("none")) << std::endl;
@@ -83,7 +67,7 @@ int Application::Run() {
     if (!options_.logFile.empty() && !Log::OpenFile(options_.logFile.string())) return 2;
     if (options_.printPrefs) return PrintPrefs();
 
-    Game::RegisterComponentTypes(Engine::Scene::ComponentRegistry::Instance());
+    Game::Session::GameSession::RegisterTypes();
 
     Engine::Runtime::Options runtimeOptions;
     runtimeOptions.assetsDir = options_.assetsDir;
@@ -92,15 +76,13 @@ int Application::Run() {
     // Headless runs are repeatable on a virtual clock; the window plays in real time.
     runtimeOptions.virtualClock = options_.headless;
     runtimeOptions.now = options_.now;
-    // Made before the runtime, so that it outlives the game that holds it in its context.
-    Game::Telemetry::RunStats stats;
-    Engine::Runtime runtime(runtimeOptions);
-    stats.SetClock([&runtime] { return GameSeconds(runtime); });
-    std::unique_ptr<Game::Autoplay::AutoplayBot> bot;
-    if (options_.autoplay) bot = std::make_unique<Game::Autoplay::AutoplayBot>(runtime);
+    Game::Session::GameSession session(runtimeOptions);
+    Engine::Runtime& runtime = session.Runtime();
+    std::unique_ptr<Autoplay::AutoplayBot> bot;
+    if (options_.autoplay) bot = std::make_unique<Autoplay::AutoplayBot>(runtime);
 
     // Every asset is checked before the save is touched, so a broken file never costs progress.
-    const auto problems = Game::Validation::AssetValidator(runtime).Validate();
+    const auto problems = session.Validate();
     if (options_.validate) {
         for (const auto& problem : problems) std::cout << problem << "\n";
         if (problems.empty()) std::cout << "bellhop: assets are valid\n";
@@ -131,7 +113,7 @@ int Application::Run() {
     // After the window, whose library installs handlers of its own.
     QuitSignals::Install();
     try {
-        runtime.OpenStore();
+        session.OpenSave();
     } catch (const Engine::Store::StoreError& e) {
         Log::Error(e.what());
         return 2;
@@ -141,16 +123,14 @@ int Application::Run() {
     double firstFrameMs = 0.0;
     int status = 0;
     try {
-        runtime.LoadEntryScene();
+        session.Start();
         while (!runtime.QuitRequested() && !QuitSignals::Requested() &&
                (frameLimit == 0 || runtime.FrameCount() < frameLimit) &&
-               (options_.gameSeconds <= 0.0 || GameSeconds(runtime) < options_.gameSeconds)) {
+               (options_.gameSeconds <= 0.0 || session.GameSeconds() < options_.gameSeconds)) {
             // A closed window ends the run between two frames.
             if (window && !window->PumpEvents()) break;
-            OfferRunStats(runtime, stats);
             if (bot) bot->Step();
-            runtime.RunFrame();
-            stats.SampleIfDue();
+            session.Step();
             if (window) {
                 window->Present();
                 if (window->FramesShown() == 1) {
@@ -161,7 +141,7 @@ int Application::Run() {
                               " ms");
                 }
             }
-            if (options_.progress && runtime.FrameCount() % kProgressEvery == 0) PrintProgress(runtime);
+            if (options_.progress && runtime.FrameCount() % kProgressEvery == 0) PrintProgress(session);
         }
         if (window && !options_.screenshotFile.empty() && !window->SaveScreenshot(options_.screenshotFile))
             status = 1;
@@ -194,7 +174,7 @@ int Application::Run() {
         report["frame_ms_median"] = Percentile(window->FrameTimes(), 0.5);
         report["frame_ms_p95"] = Percentile(window->FrameTimes(), 0.95);
     }
-    Game::GameReport::Fill(runtime, report);
+    session.Report(report);
     report["errors"] = Log::ErrorCount();
     report["warnings"] = Log::WarningCount();
 
@@ -204,7 +184,7 @@ int Application::Run() {
     }
     // The game is torn down and the store flushed and closed before the window goes.
     try {
-        runtime.Shutdown();
+        session.Shutdown();
     } catch (const std::exception& e) {
         Log::Exception(e);
         if (status == 0) status = 1;

@@ -2,8 +2,8 @@
 
 #include "app/Options.h"
 
-namespace Engine {
-class Runtime;
+namespace Game::Session {
+class GameSession;
 }
 
 namespace App {
@@ -17,7 +17,7 @@ public:
 
 private:
     int PrintPrefs();
-    static void PrintProgress(Engine::Runtime& runtime);
+    static void PrintProgress(Game::Session::GameSession& session);
     Options options_;
 };
 

@@ -14,8 +14,6 @@ namespace Game::Domain {
 
 namespace {
 
-using Level::Core::EntityType;
-
 std::string Join(std::string_view prefix, std::string_view suffix) {
     std::string key(prefix);
     key += suffix;

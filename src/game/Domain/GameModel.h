@@ -9,8 +9,8 @@
 #include "engine/Store/KeyValueStore.h"
 #include "game/Config/GameConfig.h"
 #include "game/Core/Observer/Observable.h"
-#include "game/Level/Core/EntityType.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/EntityType.h"
+#include "game/Domain/InventoryType.h"
 
 namespace Game::Domain {
 
@@ -36,7 +36,7 @@ public:
     // it cannot be read (then it is logged and its text kept under kUnreadableModelKey first).
     static GameModel Load(const Config::GameConfig& config, Engine::Store::KeyValueStore& store);
     // "Hotel" + hotel + type name + number, such as Hotel1Room3.
-    static std::string GenerateEntityID(int hotel, Level::Core::EntityType type, int number);
+    static std::string GenerateEntityID(int hotel, EntityType type, int number);
 
     void Save();
     void Remove();
@@ -83,7 +83,7 @@ public:
     std::int64_t Cash = 0;
     int Hotel = 0;
     bool IsNoAds = false;
-    std::vector<Level::Inventory::InventoryType> InventoryTypes;
+    std::vector<InventoryType> InventoryTypes;
     bool JoystickVisibility = false;
 
 private:

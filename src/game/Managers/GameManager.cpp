@@ -54,7 +54,7 @@ Level::Entity::Room::RoomController* GameManager::FindAvailableRoom() const {
 }
 
 Level::Core::ItemController* GameManager::FindUsedItem(int targetArea,
-                                                       Level::Core::ItemType targetItem) const {
+                                                       Domain::ItemType targetItem) const {
     for (auto* item : _items) {
         if (item->Type() == targetItem && AreaMatch(targetArea, item->Area)) return item;
     }

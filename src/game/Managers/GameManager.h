@@ -9,7 +9,8 @@
 #include "game/Config/GameConfig.h"
 #include "game/Core/Observer/OneListener.h"
 #include "game/Domain/GameModel.h"
-#include "game/Level/Core/ItemType.h"
+#include "game/Domain/ItemType.h"
+#include "game/Domain/Wallet.h"
 
 namespace Game::Level::Core {
 class EntityController;
@@ -63,7 +64,7 @@ public:
     // Every search walks its collection in order and returns the first match, or nullptr.
     Level::Entity::Room::RoomController* FindAvailableRoom() const;
     // A targetArea of -1 matches every area.
-    Level::Core::ItemController* FindUsedItem(int targetArea, Level::Core::ItemType targetItem) const;
+    Level::Core::ItemController* FindUsedItem(int targetArea, Domain::ItemType targetItem) const;
     static bool AreaMatch(int targetArea, int itemArea) { return targetArea == -1 || targetArea == itemArea; }
     // The first spot the player stands inside.
     Level::Core::ItemController* FindClosestUsedItem() const;
@@ -88,6 +89,8 @@ public:
 
     // The record that is changed and saved during play.
     Domain::GameModel Model;
+    // Every change of the record's cash and of the places' piles goes through it.
+    Domain::Wallet Wallet{Model};
 
     Level::Player::PlayerController* Player = nullptr;
     Level::Entity::Reception::ReceptionController* Reception = nullptr;

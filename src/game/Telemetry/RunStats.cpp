@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "game/Level/Core/EntityModel.h"
-#include "game/Level/Core/EntityType.h"
+#include "game/Domain/EntityType.h"
 #include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Entity/Cleaner/CleanerController.h"
 #include "game/Level/Entity/Loader/LoaderController.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
 #include "game/Level/Entity/Room/RoomController.h"
 #include "game/Level/Entity/Toilet/ToiletController.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 #include "game/Managers/GameManager.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/EntityModule/EntityModule.h"
@@ -92,7 +92,7 @@ void RunStats::Detach() {
 }
 
 void RunStats::Watch(Level::Core::EntityModel& model, bool canBeBought) {
-    const std::string type(Level::Core::ToString(model.Type));
+    const std::string type(Domain::ToString(model.Type));
     if (canBeBought) _purchases.try_emplace(type, 0);
     if (model.GetLvlLength() > 1) _upgrades.try_emplace(type, 0);
     _watched.push_back({&model, model.IsPurchased, model.Lvl});
@@ -104,7 +104,7 @@ void RunStats::OnObjectChanged(Core::Observer::Observable& observable) {
                            [&observable](const Watched& w) { return w.model == &observable; });
     if (it == _watched.end()) return;
     const Level::Core::EntityModel& model = *it->model;
-    const std::string type(Level::Core::ToString(model.Type));
+    const std::string type(Domain::ToString(model.Type));
     if (model.IsPurchased && !it->isPurchased) {
         ++_purchases[type];
         if (_clock && _gameManager) _purchaseLog.push_back({_clock(), _gameManager->Model.Hotel, type, 0});
@@ -159,11 +159,11 @@ void RunStats::OnVisited(Level::Entity::Toilet::ItemToiletController* /*cabine*/
     ++_toiletVisits;
 }
 
-void RunStats::OnSupplyPicked(Level::Inventory::InventoryType /*type*/) {
+void RunStats::OnSupplyPicked(Domain::InventoryType /*type*/) {
     ++_suppliesPicked;
 }
 
-void RunStats::OnSupplyDelivered(Level::Inventory::InventoryType /*type*/) {
+void RunStats::OnSupplyDelivered(Domain::InventoryType /*type*/) {
     ++_suppliesDelivered;
 }
 

@@ -20,7 +20,7 @@ namespace Game::Level::Entity::Toilet {
 class ItemToiletController;
 class ToiletController;
 }  // namespace Game::Level::Entity::Toilet
-namespace Game::Level::Inventory {
+namespace Game::Domain {
 enum class InventoryType;
 }
 namespace Game::Level::Units {
@@ -131,8 +131,8 @@ private:
     void OnRemoved(Level::Units::UnitController* guest);
     void OnCleaned(Level::Entity::Room::RoomController* room);
     void OnVisited(Level::Entity::Toilet::ItemToiletController* cabine);
-    void OnSupplyPicked(Level::Inventory::InventoryType type);
-    void OnSupplyDelivered(Level::Inventory::InventoryType type);
+    void OnSupplyPicked(Domain::InventoryType type);
+    void OnSupplyDelivered(Domain::InventoryType type);
     void OnCashCollected(std::int64_t amount);
 
     Managers::GameManager* _gameManager = nullptr;

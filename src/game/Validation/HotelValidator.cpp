@@ -20,10 +20,10 @@ namespace Game::Validation {
 namespace {
 
 using Engine::Scene::GameObject;
-using Level::Core::ItemType;
+using Domain::ItemType;
 using Level::Entity::Area::AreaView;
 using Level::Entity::Utility::UtilityView;
-using Level::Inventory::InventoryType;
+using Domain::InventoryType;
 
 class Problems {
 public:
@@ -79,7 +79,7 @@ void CheckArea(const std::vector<View*>& views, const std::map<int, const AreaVi
 }
 
 std::string KindName(InventoryType kind) {
-    return std::string(Level::Inventory::ToString(kind));
+    return std::string(Domain::ToString(kind));
 }
 
 // Supplies come out of one pool per kind, handed out at one spot per kind: a store spot names its kind

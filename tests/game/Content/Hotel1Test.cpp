@@ -5,7 +5,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Scene/SceneLoader.h"
-#include "game/Autoplay/PlayObjects.h"
+#include "game/Session/PlayObjects.h"
 #include "game/ComponentTypes.h"
 #include "game/GameStartBehaviour.h"
 #include "game/Level/Core/ItemUtilityView.h"
@@ -45,7 +45,7 @@ protected:
         fs::remove_all(data_);
     }
     Game::Core::Inject::Context& PlayContext() {
-        auto* context = Game::Autoplay::PlayObjects::RootContext(*runtime_);
+        auto* context = Game::Session::PlayObjects::RootContext(*runtime_);
         if (!context) throw std::logic_error("no game");
         return *context;
     }
@@ -57,9 +57,9 @@ protected:
         throw std::logic_error("no game");
     }
 
-    Game::Autoplay::PlayObjects Play() {
-        Game::Autoplay::PlayObjects play;
-        if (!Game::Autoplay::PlayObjects::Find(*runtime_, play)) throw std::logic_error("no hotel in play");
+    Game::Session::PlayObjects Play() {
+        Game::Session::PlayObjects play;
+        if (!Game::Session::PlayObjects::Find(*runtime_, play)) throw std::logic_error("no hotel in play");
         return play;
     }
 
@@ -94,10 +94,10 @@ TEST_F(Hotel1Test, ToiletBlocksStandInAreasOneAndTwoWithTheStoreAndTheStaffOnThe
     }
     ASSERT_NE(Manager().Utility, nullptr);
     const auto& spots = Manager().Utility->ItemsMap();
-    using Game::Level::Inventory::InventoryType;
+    using Game::Domain::InventoryType;
     for (InventoryType kind : {InventoryType::ToiletPaper, InventoryType::SodaCan})
-        EXPECT_EQ(spots.at(kind)->Type(), Game::Level::Core::ItemType::GetInventory);
-    EXPECT_EQ(spots.at(InventoryType::None)->Type(), Game::Level::Core::ItemType::DropInventory);
+        EXPECT_EQ(spots.at(kind)->Type(), Game::Domain::ItemType::GetInventory);
+    EXPECT_EQ(spots.at(InventoryType::None)->Type(), Game::Domain::ItemType::DropInventory);
     const auto play = Play();
     EXPECT_EQ(play.staff.cleaners.size(), 2u);
     ASSERT_EQ(play.staff.loaders.size(), 1u);
@@ -114,8 +114,8 @@ TEST_F(Hotel1Test, TheRunReportCountsTheToiletBlocksAndStaffBoughtInPlay) {
     Game::Telemetry::RunStats stats;
     // Given to the game as the program does, before the hotel is played.
     runtime_->RunFrame();
-    Game::Autoplay::PlayObjects notYet;
-    ASSERT_FALSE(Game::Autoplay::PlayObjects::Find(*runtime_, notYet));
+    Game::Session::PlayObjects notYet;
+    ASSERT_FALSE(Game::Session::PlayObjects::Find(*runtime_, notYet));
     PlayContext().Install(&stats);
     for (int i = 0; i < 10; ++i) runtime_->RunFrame();
     auto& manager = Manager();

@@ -17,8 +17,8 @@
 namespace {
 
 using Game::Domain::GameModel;
-using Game::Level::Core::EntityType;
-using Game::Level::Inventory::InventoryType;
+using Game::Domain::EntityType;
+using Game::Domain::InventoryType;
 namespace fs = std::filesystem;
 
 class GameModelTest : public ::testing::Test {

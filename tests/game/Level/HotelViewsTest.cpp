@@ -23,8 +23,8 @@ using Engine::Scene::ComponentRegistry;
 using Engine::Scene::GameObject;
 using Engine::Scene::SceneLoader;
 using Game::Level::Core::EntityHudView;
-using Game::Level::Core::EntityType;
-using Game::Level::Core::ItemType;
+using Game::Domain::EntityType;
+using Game::Domain::ItemType;
 using Game::Modules::EntityModule::EntityModuleView;
 
 const std::filesystem::path kHotels = std::filesystem::path(BELLHOP_TEST_DATA) / "hotels";
@@ -66,7 +66,7 @@ TEST_F(HotelViewsTest, EntityModuleViewGathersTheViewsInTheLevelsOrder) {
     ASSERT_NE(module_->UtilityView, nullptr);
     EXPECT_EQ(module_->UtilityView->Sign(), -1);
     EXPECT_EQ(module_->UtilityView->Items()[0]->Inventory(),
-              Game::Level::Inventory::InventoryType::ToiletPaper);
+              Game::Domain::InventoryType::ToiletPaper);
     EXPECT_FLOAT_EQ(module_->UtilityView->Items()[0]->AimPosition().y, 1.0f);
 }
 
@@ -129,7 +129,7 @@ TEST_F(HotelViewsTest, PlaceWallSetsAreGatheredBelowTheirHolders) {
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0]->Name(), "P0");
     EXPECT_EQ(points[1]->Name(), "P1");
-    EXPECT_EQ(toilet->Items()[0]->TargetInventory(), Game::Level::Inventory::InventoryType::ToiletPaper);
+    EXPECT_EQ(toilet->Items()[0]->TargetInventory(), Game::Domain::InventoryType::ToiletPaper);
 }
 
 TEST_F(HotelViewsTest, ElevatorDoorsSlideFromTheirPlacedPositions) {

@@ -34,7 +34,7 @@ namespace {
 
 using Level::Core::EntityController;
 using Level::Core::ItemController;
-using Level::Core::ItemType;
+using Domain::ItemType;
 namespace fs = std::filesystem;
 
 class FakeEntity : public EntityController {
@@ -143,7 +143,7 @@ TEST_F(GameManagerTest, FindUsedItemMatchesTypeAndAreaWithMinusOneForAny) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(manager_->FindUsedItem(c.area, c.type), c.expected)
-            << c.area << " " << Level::Core::ToString(c.type);
+            << c.area << " " << Domain::ToString(c.type);
     }
 
     EXPECT_TRUE(GameManager::AreaMatch(-1, 5));

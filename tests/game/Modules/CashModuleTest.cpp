@@ -18,7 +18,7 @@ using Modules::CashModule::CashModuleView;
 
 class PlaceModel : public Level::Core::EntityModel {
 public:
-    PlaceModel() : EntityModel("Hotel1Room0", 1, Level::Core::EntityType::Room) {}
+    PlaceModel() : EntityModel("Hotel1Room0", 1, Domain::EntityType::Room) {}
 };
 
 // The cash module on the game view's object with a pool of packs, and one room's pile 5 units
@@ -38,7 +38,7 @@ protected:
         auto& pileObject = Place("Pile", {5.0f, 0.0f, 0.0f});
         pile_ = &pileObject.AddComponent<Level::Cash::CashPileView>();
         item_ = std::make_unique<Level::Core::ItemController>(&pileObject.GetTransform(), 1.0f,
-                                                              Level::Core::ItemType::CashPile);
+                                                              Domain::ItemType::CashPile);
         runtime_->RunFrame();  // the pile view starts
 
         injector_ = std::make_unique<Core::Inject::Injector>(context_);

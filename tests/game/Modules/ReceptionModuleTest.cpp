@@ -276,7 +276,7 @@ TEST_F(ReceptionModuleTest, AGuestOfAnAreaWithoutToiletsSleepsWalksOutAndGoesBac
 TEST_F(ReceptionModuleTest, AReceptionistServesWithoutThePlayer) {
     gameManager_->Model.SavePlaceLvl(
         Game::Domain::GameModel::GenerateEntityID(gameManager_->Model.Hotel,
-                                                  Game::Level::Core::EntityType::Reception, 0),
+                                                  Game::Domain::EntityType::Reception, 0),
         1);
     Start();
     ASSERT_EQ(reception_->Reception()->Model().ReceptionistCount, 1);

@@ -8,7 +8,7 @@
 #include "game/Level/Entity/Area/States/AreaInitializeState.h"
 #include "game/Level/Entity/Room/States/RoomUsedState.h"
 #include "game/Level/Entity/Toilet/ToiletController.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/UtilityModule/UtilityModule.h"
@@ -167,9 +167,9 @@ TEST_F(RunStatsTest, CountsToiletBlocksBoughtTheirVisitsAndSuppliesPickedAndDeli
     auto* cabine = toilet.CabinesMap()[0].first;
     toilet.ON_VISITED.Invoke(cabine);
     toilet.ON_VISITED.Invoke(cabine);
-    supplies.ON_SUPPLY_PICKED.Invoke(Level::Inventory::InventoryType::ToiletPaper);
-    supplies.ON_SUPPLY_PICKED.Invoke(Level::Inventory::InventoryType::SodaCan);
-    supplies.ON_SUPPLY_DELIVERED.Invoke(Level::Inventory::InventoryType::ToiletPaper);
+    supplies.ON_SUPPLY_PICKED.Invoke(Domain::InventoryType::ToiletPaper);
+    supplies.ON_SUPPLY_PICKED.Invoke(Domain::InventoryType::SodaCan);
+    supplies.ON_SUPPLY_DELIVERED.Invoke(Domain::InventoryType::ToiletPaper);
     nlohmann::json report;
     stats_.Fill(report);
     EXPECT_EQ(report["toilet_visits"], 2);
@@ -179,7 +179,7 @@ TEST_F(RunStatsTest, CountsToiletBlocksBoughtTheirVisitsAndSuppliesPickedAndDeli
 
     stats_.Detach();
     toilet.ON_VISITED.Invoke(cabine);
-    supplies.ON_SUPPLY_DELIVERED.Invoke(Level::Inventory::InventoryType::ToiletPaper);
+    supplies.ON_SUPPLY_DELIVERED.Invoke(Domain::InventoryType::ToiletPaper);
     EXPECT_EQ(stats_.ToiletVisits(), 2);
     EXPECT_EQ(stats_.SuppliesDelivered(), 1);
 }

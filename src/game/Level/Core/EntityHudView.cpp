@@ -15,8 +15,8 @@ std::string CashText(int amount) {
 }
 
 // Areas and the elevator wait for a hotel level instead of offering an upgrade.
-bool WaitsForLevel(EntityType type) {
-    return type == EntityType::Area || type == EntityType::Elevator;
+bool WaitsForLevel(Domain::EntityType type) {
+    return type == Domain::EntityType::Area || type == Domain::EntityType::Elevator;
 }
 
 }  // namespace
@@ -59,13 +59,13 @@ void EntityHudView::ShowIcons(bool locked, bool purchase, bool update) {
 
 std::string EntityHudView::InfoText(const Values& values) {
     if (values.IsPurchased) {
-        if (values.Type == EntityType::Cleaner) return "SPEED";
-        if (values.Type == EntityType::Reception) return "RECEPTIONIST";
+        if (values.Type == Domain::EntityType::Cleaner) return "SPEED";
+        if (values.Type == Domain::EntityType::Reception) return "RECEPTIONIST";
         return "LVL " + std::to_string(values.LvlNext + 1);
     }
     if (WaitsForLevel(values.Type)) {
         if (values.IsLocked) return "LEVEL " + std::to_string(values.TargetPurchaseValue);
-        return values.Type == EntityType::Area ? "NEW AREA" : "NEW HOTEL";
+        return values.Type == Domain::EntityType::Area ? "NEW AREA" : "NEW HOTEL";
     }
     std::string info(ToString(values.Type));
     for (char& c : info) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -7,7 +7,7 @@
 #include "engine/UI/Text.h"
 #include "game/Core/Observer/BehaviourWithModel.h"
 #include "game/Level/Core/EntityModel.h"
-#include "game/Level/Core/EntityType.h"
+#include "game/Domain/EntityType.h"
 
 namespace Game::Level::Core {
 
@@ -19,7 +19,7 @@ public:
 
     // The values of an entity model that the sign shows.
     struct Values {
-        EntityType Type = EntityType::None;
+        Domain::EntityType Type = Domain::EntityType::None;
         bool IsLocked = false;
         bool IsPurchased = false;
         int TargetPurchaseValue = 0;

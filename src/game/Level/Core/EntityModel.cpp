@@ -4,7 +4,7 @@
 
 namespace Game::Level::Core {
 
-EntityModel::EntityModel(std::string id, int lvl, EntityType type)
+EntityModel::EntityModel(std::string id, int lvl, Domain::EntityType type)
     : Type(type), ID(std::move(id)), Lvl(lvl) {}
 
 EntityModel::~EntityModel() = default;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/Core/Observer/Observable.h"
-#include "game/Level/Core/EntityType.h"
+#include "game/Domain/EntityType.h"
 
 namespace Game::Level::Core {
 
@@ -12,7 +12,7 @@ namespace Game::Level::Core {
 // kind adds its own values and copies them from its level table.
 class EntityModel : public Game::Core::Observer::Observable {
 public:
-    EntityModel(std::string id, int lvl, EntityType type);
+    EntityModel(std::string id, int lvl, Domain::EntityType type);
     ~EntityModel() override = 0;
 
     // Number of entries of the kind's level table; 0 for kinds without levels.
@@ -24,7 +24,7 @@ public:
     // entry Lvl. Nothing to copy for kinds without levels.
     virtual void GetUpdatedValues();
 
-    EntityType Type = EntityType::None;
+    Domain::EntityType Type = Domain::EntityType::None;
     std::string ID;
     std::int64_t Cash = 0;  // in the entity's cash pile
     int Lvl = 0;

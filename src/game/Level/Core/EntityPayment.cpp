@@ -13,13 +13,10 @@ namespace Game::Level::Core {
 
 bool EntityPayment::PayStep(Managers::GameManager& gameManager, EntityModel& model, int& price,
                             glm::vec3 flyTo) {
-    auto& wallet = gameManager.Model;
-    if (wallet.Cash <= 0) return false;
+    auto& wallet = gameManager.Wallet;
+    if (wallet.Cash() <= 0) return false;
     // At most one step of 10, so the narrowing is exact.
-    const int amount = static_cast<int>(ItemController::GetAmount(wallet.Cash));
-    wallet.Cash -= amount;
-    wallet.SetChanged();
-    wallet.Save();
+    const int amount = static_cast<int>(wallet.Take(ItemController::GetAmount(wallet.Cash()), Domain::CashReason::Payment));
     price -= amount;
     model.SetChanged();
     gameManager.FireFlyToRemoveCash(flyTo);

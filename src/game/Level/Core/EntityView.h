@@ -2,7 +2,7 @@
 
 #include "engine/Scene/ComponentRegistry.h"
 #include "game/Core/Observer/BehaviourComponent.h"
-#include "game/Level/Core/EntityType.h"
+#include "game/Domain/EntityType.h"
 
 namespace Game::Level::Core {
 
@@ -11,9 +11,9 @@ class EntityView : public Game::Core::Observer::BehaviourComponent {
 public:
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
-    EntityType Type() const { return _type; }
+    Domain::EntityType Type() const { return _type; }
 
-    EntityType _type = EntityType::None;
+    Domain::EntityType _type = Domain::EntityType::None;
 };
 
 }  // namespace Game::Level::Core

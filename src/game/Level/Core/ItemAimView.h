@@ -4,7 +4,7 @@
 
 #include "engine/Scene/Ref.h"
 #include "game/Level/Core/ItemReusableView.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 
 namespace Game::Level::Core {
 
@@ -14,12 +14,12 @@ class ItemAimView : public ItemReusableView {
 public:
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
-    Inventory::InventoryType TargetInventory() const { return _targetInventory; }
+    Domain::InventoryType TargetInventory() const { return _targetInventory; }
     // Without a point of its own the spot's position is used.
     glm::vec3 AimPosition() const;
     glm::vec3 CustomerPosition() const;
 
-    Inventory::InventoryType _targetInventory = Inventory::InventoryType::None;
+    Domain::InventoryType _targetInventory = Domain::InventoryType::None;
     Engine::Scene::Ref<Engine::Scene::GameObject> _aimTransform;
     Engine::Scene::Ref<Engine::Scene::GameObject> _customerPosition;
 };

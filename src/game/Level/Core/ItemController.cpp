@@ -6,7 +6,7 @@
 
 namespace Game::Level::Core {
 
-ItemController::ItemController(Engine::Scene::Transform* transform, float radius, ItemType type)
+ItemController::ItemController(Engine::Scene::Transform* transform, float radius, Domain::ItemType type)
     : _transform(transform), _radius(radius), _type(type) {
     // Every search reads the spot's position, so a spot without one is a wiring fault.
     if (transform == nullptr) throw std::invalid_argument("an item needs a transform");

@@ -6,7 +6,7 @@
 
 #include "game/Core/Observer/OneListener.h"
 #include "game/Level/Core/ItemModel.h"
-#include "game/Level/Core/ItemType.h"
+#include "game/Domain/ItemType.h"
 
 namespace Engine::Scene {
 class Transform;
@@ -20,7 +20,7 @@ class ItemView;
 class ItemController {
 public:
     // `transform` is the spot's position in the level; it must outlive the spot.
-    ItemController(Engine::Scene::Transform* transform, float radius, ItemType type);
+    ItemController(Engine::Scene::Transform* transform, float radius, Domain::ItemType type);
     // The spot of a scene view, of the view's type. A place without that view is a scene fault:
     // throws std::logic_error naming `owner` and `what` ("room Hotel1Room3 has no buy spot").
     static std::unique_ptr<ItemController> ForView(const ItemView* view, float radius,
@@ -31,7 +31,7 @@ public:
 
     Engine::Scene::Transform* Transform() const { return _transform; }
     float Radius() const { return _radius; }
-    ItemType Type() const { return _type; }
+    Domain::ItemType Type() const { return _type; }
     ItemModel& Model() { return _model; }
     const ItemModel& Model() const { return _model; }
 
@@ -58,7 +58,7 @@ private:
     ItemModel _model;
     Engine::Scene::Transform* _transform;
     float _radius;
-    ItemType _type;
+    Domain::ItemType _type;
 };
 
 }  // namespace Game::Level::Core

@@ -4,7 +4,7 @@
 
 #include "engine/Scene/Ref.h"
 #include "game/Level/Core/ItemView.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 
 namespace Game::Level::Core {
 
@@ -13,11 +13,11 @@ class ItemUtilityView : public ItemView {
 public:
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
-    Inventory::InventoryType Inventory() const { return _inventory; }
+    Domain::InventoryType Inventory() const { return _inventory; }
     // Where supplies appear and where thrown-away ones fly; the spot itself without a point.
     glm::vec3 AimPosition() const;
 
-    Inventory::InventoryType _inventory = Inventory::InventoryType::None;
+    Domain::InventoryType _inventory = Domain::InventoryType::None;
     Engine::Scene::Ref<Engine::Scene::GameObject> _aimTransform;
 };
 

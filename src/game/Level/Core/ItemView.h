@@ -5,7 +5,7 @@
 #include "engine/Scene/ComponentRegistry.h"
 #include "game/Core/Observer/BehaviourWithModel.h"
 #include "game/Level/Core/ItemModel.h"
-#include "game/Level/Core/ItemType.h"
+#include "game/Domain/ItemType.h"
 
 namespace Game::Level::Core {
 
@@ -15,10 +15,10 @@ class ItemView : public Game::Core::Observer::BehaviourWithModel<ItemModel> {
 public:
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
-    ItemType Type() const { return _type; }
+    Domain::ItemType Type() const { return _type; }
     glm::vec3 Position() const;
 
-    ItemType _type = ItemType::None;
+    Domain::ItemType _type = Domain::ItemType::None;
 
 protected:
     void OnModelChanged(ItemModel* /*model*/) override {}

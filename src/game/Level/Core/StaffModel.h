@@ -20,7 +20,7 @@ public:
 
     // A saved level past the end of the table is taken as the last level. A configuration without
     // levels is refused. `kind` names the worker in messages ("Cleaner", "Loader").
-    StaffModel(std::string id, int lvl, EntityType type, const StaffConfig& config, const std::string& kind)
+    StaffModel(std::string id, int lvl, Domain::EntityType type, const StaffConfig& config, const std::string& kind)
         : EntityModel(std::move(id), lvl, type), Lvls(config.Lvls) {
         if (Lvls.empty()) throw std::invalid_argument(kind + " " + ID + " has no levels");
         const int last = static_cast<int>(Lvls.size()) - 1;

@@ -9,7 +9,7 @@
 
 namespace Game::Level::Inventory {
 
-InventoryController::InventoryController(InventoryView* view, InventoryType type,
+InventoryController::InventoryController(InventoryView* view, Domain::InventoryType type,
                                          Game::Core::Inject::Context& context)
     : _view(view),
       _type(type),

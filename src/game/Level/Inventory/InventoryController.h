@@ -7,7 +7,7 @@
 #include "game/Core/Inject/IDisposable.h"
 #include "game/Core/Inject/Injector.h"
 #include "game/Core/Observer/OneListener.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 
 namespace Game::Core::StateManager {
 template <class T>
@@ -26,7 +26,7 @@ class InventoryState;
 class InventoryController final : public Game::Core::Inject::IDisposable {
 public:
     // `context` must hold the Timer. The item starts in no state.
-    InventoryController(InventoryView* view, InventoryType type, Game::Core::Inject::Context& context);
+    InventoryController(InventoryView* view, Domain::InventoryType type, Game::Core::Inject::Context& context);
     ~InventoryController() override;
     InventoryController(const InventoryController&) = delete;
     InventoryController& operator=(const InventoryController&) = delete;
@@ -36,7 +36,7 @@ public:
     // Raised when the item's life is over; its owner gives the view back.
     Game::Core::Observer::OneListener<InventoryController*> ON_REMOVE;
 
-    InventoryType Type() const { return _type; }
+    Domain::InventoryType Type() const { return _type; }
     InventoryView* View() const { return _view; }
     States::InventoryState* CurrentState() const;
 
@@ -51,7 +51,7 @@ public:
 
 private:
     InventoryView* _view;
-    InventoryType _type;
+    Domain::InventoryType _type;
     Game::Core::Inject::Context _context;
     Game::Core::Inject::Injector _injector;
     std::unique_ptr<Game::Core::StateManager::StateManager<States::InventoryState>> _stateManager;

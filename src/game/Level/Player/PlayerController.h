@@ -52,7 +52,7 @@ public:
     void Dispose() override;
 
     Engine::Scene::Transform* InventoryHolder() const override;
-    Inventory::InventoryType TargetInventory() const override { return Inventory::InventoryType::None; }
+    Domain::InventoryType TargetInventory() const override { return Domain::InventoryType::None; }
     int Area() const override { return -1; }
     // The player does its own errands; the loaders' operations do nothing here.
     void InitializeStaff() override {}

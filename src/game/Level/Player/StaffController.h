@@ -4,7 +4,7 @@
 
 #include "game/Core/Observer/OneListener.h"
 #include "game/Level/Core/EntityUpdatableController.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 
 namespace Engine::Scene {
 class Transform;
@@ -31,7 +31,7 @@ public:
     // Where carried supplies are stacked.
     virtual Engine::Scene::Transform* InventoryHolder() const = 0;
     // What this member fetches.
-    virtual Inventory::InventoryType TargetInventory() const = 0;
+    virtual Domain::InventoryType TargetInventory() const = 0;
     // The area worked in; -1 for any.
     virtual int Area() const = 0;
     virtual void InitializeStaff() = 0;

@@ -6,7 +6,7 @@
 #include "game/Config/PlayerConfig/HotelPurchaseConditionConfig.h"
 #include "game/Config/PlayerConfig/WatchAdsConditionConfig.h"
 #include "game/GameConstants.h"
-#include "game/Level/Core/EntityType.h"
+#include "game/Domain/EntityType.h"
 #include "game/Managers/GameManager.h"
 #include "game/Utils/ColorUtil.h"
 
@@ -39,7 +39,7 @@ UnlockConditionModel::UnlockConditionModel(int playerIndex,
                 static_cast<const Config::PlayerConfig::HotelPurchaseConditionConfig&>(config);
             // The elevator of the hotel before leads to this one.
             const std::string id = Domain::GameModel::GenerateEntityID(
-                hotel.HotelIndex - 1, Core::EntityType::Elevator, hotel.HotelIndex);
+                hotel.HotelIndex - 1, Domain::EntityType::Elevator, hotel.HotelIndex);
             _isUnlocked = model.LoadPlaceIsPurchased(id);
             _message = "OPEN TOVRA HOTEL";
             break;

@@ -85,17 +85,8 @@ void CashModule::PlayerOnItem(Level::Core::ItemController* item) {
         std::find_if(_itemsMap.begin(), _itemsMap.end(), [item](const auto& e) { return e.first == item; });
     if (entry == _itemsMap.end()) return;
     Level::Core::EntityModel& model = *_cashPilesMap.at(entry->second)->Model();
-    const std::int64_t amount = model.Cash;
+    const std::int64_t amount = _gameManager->Wallet.CollectPile(model);
     if (amount < 1) return;
-    Domain::GameModel& game = _gameManager->Model;
-    // The pile is saved empty before the wallet grows: a crash in between loses the takings
-    // rather than paying them twice.
-    model.Cash = 0;
-    game.SavePlaceCash(model.ID, 0);
-    model.SetChanged();
-    game.Cash += amount;
-    game.Save();
-    game.SetChanged();
     ON_CASH_COLLECTED.Invoke(amount);
 }
 

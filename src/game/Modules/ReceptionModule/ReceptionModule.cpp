@@ -154,10 +154,7 @@ void ReceptionModule::OnCustomerWalkIn(RoomController* room) {
     customer->SwitchToState(std::make_unique<Level::Units::States::UnitWalkToRoomState>());
     line.RearrangeCustomersLine();
 
-    auto& model = _reception->Model();
-    model.Cash += room->Model().EntranceFee;
-    model.SetChanged();
-    _gameManager->Model.SavePlaceCash(model.ID, model.Cash);
+    _gameManager->Wallet.AddFee(_reception->Model(), room->Model().EntranceFee);
     ON_CUSTOMER_CHECKED_IN.Invoke(customer, room);
     AddCustomerToLine();
 }

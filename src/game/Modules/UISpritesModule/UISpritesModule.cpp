@@ -22,7 +22,7 @@ UISpritesModule::~UISpritesModule() {
 
 void UISpritesModule::Initialize() {
     _leaving = false;
-    _granter = std::make_unique<ProgressGranter>(*_gameManager, *_levelView);
+    _granter = std::make_unique<Managers::ProgressGranter>(*_gameManager, *_levelView);
     // The areas exist by now (the entity module comes first) and are gone before this module is
     // disposed.
     _granter->KeepRewards();
@@ -78,10 +78,7 @@ void UISpritesModule::CheckIfReachNewLvl(int progress) {
 void UISpritesModule::OnLevelUp(int reward) {
     if (_leaving) {
         // No panel opens while the hotel is left; its reward is paid now instead.
-        Domain::GameModel& model = _gameManager->Model;
-        model.Cash += reward;
-        model.Save();
-        model.SetChanged();
+        if (reward > 0) _gameManager->Wallet.Add(reward, Domain::CashReason::LevelReward);
         return;
     }
     _hudManager->ShowAdditional<UI::Hud::LevelUpHudMediator>(reward);

@@ -5,7 +5,7 @@
 
 #include "game/Core/Inject/Inject.h"
 #include "game/Modules/Module.h"
-#include "game/Modules/UISpritesModule/ProgressGranter.h"
+#include "game/Managers/ProgressGranter.h"
 #include "game/Modules/UISpritesModule/UISpritesModuleView.h"
 
 namespace Game::Controls {
@@ -55,7 +55,7 @@ private:
     BELLHOP_INJECT(Module<UISpritesModuleView>, &UISpritesModule::_gameManager, &UISpritesModule::_gameView,
                    &UISpritesModule::_levelView, &UISpritesModule::_hudManager)
 
-    std::unique_ptr<ProgressGranter> _granter;
+    std::unique_ptr<Managers::ProgressGranter> _granter;
     bool _leaving = false;
 };
 

@@ -19,10 +19,10 @@
 
 namespace Game::Modules::UtilityModule {
 
-using Level::Core::ItemType;
+using Domain::ItemType;
 using Level::Entity::Toilet::ItemToiletController;
 using Level::Inventory::InventoryController;
-using Level::Inventory::InventoryType;
+using Domain::InventoryType;
 using Level::Player::StaffController;
 
 namespace {
@@ -130,13 +130,13 @@ InventoryController* UtilityModule::GetInventory(InventoryType type) {
     auto spot = spots.find(type);
     if (pool == _view->InventoryMap.end() || pool->second == nullptr || spot == spots.end()) {
         Logger::Log::Error("UtilityModule: no pool or no store spot for supplies of kind " +
-                           std::string(Level::Inventory::ToString(type)) + " (" +
+                           std::string(Domain::ToString(type)) + " (" +
                            std::to_string(static_cast<int>(type)) + ")");
         return nullptr;
     }
     auto* view = pool->second->Get<Level::Inventory::InventoryView>();
     if (view == nullptr) {
-        Logger::Log::Error("UtilityModule: the pool of " + std::string(Level::Inventory::ToString(type)) +
+        Logger::Log::Error("UtilityModule: the pool of " + std::string(Domain::ToString(type)) +
                            " gives no InventoryView");
         return nullptr;
     }
@@ -369,7 +369,7 @@ void UtilityModule::OnItemAdded(Level::Core::ItemController* item) {
     auto spot = spots.find(kind);
     if (spot == spots.end()) {
         Logger::Log::Error("UtilityModule: the store has no spot for " +
-                           std::string(Level::Inventory::ToString(kind)));
+                           std::string(Domain::ToString(kind)));
         return;
     }
     StaffController* staff = *free;

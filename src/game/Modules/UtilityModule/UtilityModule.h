@@ -12,7 +12,7 @@
 #include "game/Core/Timer.h"
 #include "game/Level/Entity/Utility/UtilityController.h"
 #include "game/Level/Inventory/InventoryController.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 #include "game/Level/Player/StaffController.h"
 #include "game/Managers/GameManager.h"
 #include "game/Modules/Module.h"
@@ -44,9 +44,9 @@ public:
     void Dispose() override;
 
     // A supply landed on the player's stack or in a loader's hands.
-    Core::Observer::OneListener<Level::Inventory::InventoryType> ON_SUPPLY_PICKED;
+    Core::Observer::OneListener<Domain::InventoryType> ON_SUPPLY_PICKED;
     // A supply landed in a cabin.
-    Core::Observer::OneListener<Level::Inventory::InventoryType> ON_SUPPLY_DELIVERED;
+    Core::Observer::OneListener<Domain::InventoryType> ON_SUPPLY_DELIVERED;
 
     // The loaders, in view order.
     const std::vector<Level::Player::StaffController*>& Staff() const { return _staff; }
@@ -68,7 +68,7 @@ private:
     void SetLoaders();
     void CheckAllItems();
 
-    Level::Inventory::InventoryController* GetInventory(Level::Inventory::InventoryType type);
+    Level::Inventory::InventoryController* GetInventory(Domain::InventoryType type);
     void RemoveInventory(Level::Inventory::InventoryController* inventory);
     void CreatePlayerInventories();
     void DestroyPlayerInventories();
@@ -98,7 +98,7 @@ private:
     bool OfferWaitingCabines(int area);
     // The first waiting cabin of the area that takes `type`.
     Level::Entity::Toilet::ItemToiletController* FindWaitingCabine(
-        int area, Level::Inventory::InventoryType type) const;
+        int area, Domain::InventoryType type) const;
     // A supply already flies into the cabin: it counts as refilled.
     bool IsBeingRefilled(const Level::Entity::Toilet::ItemToiletController* cabine) const;
     void FinishDelivery(Level::Inventory::InventoryController* inventory);

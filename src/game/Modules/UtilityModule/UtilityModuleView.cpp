@@ -4,7 +4,7 @@
 
 namespace Game::Modules::UtilityModule {
 
-using Level::Inventory::InventoryType;
+using Domain::InventoryType;
 
 void UtilityModuleView::Register(Engine::Scene::ComponentRegistry& registry) {
     registry.Register<UtilityModuleView>("UtilityModuleView")

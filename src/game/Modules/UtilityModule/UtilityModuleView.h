@@ -9,7 +9,7 @@
 #include "game/Core/Observer/BehaviourComponent.h"
 #include "game/Level/Entity/Loader/LoaderView.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 
 namespace Game::Modules::UtilityModule {
 
@@ -32,7 +32,7 @@ public:
     // In the level's order.
     std::vector<Level::Entity::Loader::LoaderView*> LoaderViews;
     // The pool of each kind of supply; kinds without a pool are missing.
-    std::map<Level::Inventory::InventoryType, Core::IComponentPoolFactory*> InventoryMap;
+    std::map<Domain::InventoryType, Core::IComponentPoolFactory*> InventoryMap;
 };
 
 }  // namespace Game::Modules::UtilityModule

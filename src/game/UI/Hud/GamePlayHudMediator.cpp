@@ -40,7 +40,7 @@ void GamePlayHudMediator::UpdateMaxProgress(int lvl) {
 }
 
 void GamePlayHudMediator::HotelsButtonVisibility() {
-    const std::string elevator = Domain::GameModel::GenerateEntityID(1, Level::Core::EntityType::Elevator, 2);
+    const std::string elevator = Domain::GameModel::GenerateEntityID(1, Domain::EntityType::Elevator, 2);
     const bool visible = _gameManager->Model.LoadPlaceIsPurchased(elevator) ||
                          GameConstants::IsDebugBuild(_runtime->GetDevice());
     _view->HotelsButton().Owner().SetActive(visible);

@@ -24,10 +24,7 @@ void LevelUpHudMediator::OnCloseButtoClick() {
 void LevelUpHudMediator::PayReward() {
     if (_paid) return;
     _paid = true;
-    Domain::GameModel& model = _gameManager->Model;
-    model.Cash += _reward;
-    model.Save();
-    model.SetChanged();
+    if (_reward > 0) _gameManager->Wallet.Add(_reward, Domain::CashReason::LevelReward);
 }
 
 }  // namespace Game::UI::Hud

@@ -13,7 +13,7 @@
 #include "game/Level/Player/PlayerController.h"
 #include "game/Logger/Log.h"
 #include "game/Managers/GameManager.h"
-#include "game/Modules/UISpritesModule/ProgressGranter.h"
+#include "game/Managers/ProgressGranter.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/GameView.h"
 
@@ -112,7 +112,7 @@ void RoomUpgradeHudMediator::OnApplicationQuit() {
 }
 
 void RoomUpgradeHudMediator::AddRewardProgress() {
-    Modules::UISpritesModule::ProgressGranter(*_gameManager, *_levelView)
+    Managers::ProgressGranter(*_gameManager, *_levelView)
         .ApplyUpgradeRewardOnQuit(_room->Model().UpdateProgressReward);
 }
 

@@ -12,7 +12,7 @@ namespace {
 // A kind with a level table of `levels` entries that records what it was asked to copy.
 class TableModel : public EntityModel {
 public:
-    TableModel(int lvl, int levels) : EntityModel("Hotel1Room2", lvl, EntityType::Room), _levels(levels) {}
+    TableModel(int lvl, int levels) : EntityModel("Hotel1Room2", lvl, Domain::EntityType::Room), _levels(levels) {}
 
     int GetLvlLength() const override { return _levels; }
     void GetUpdatedValues() override { copied.emplace_back(Lvl, LvlNext); }
@@ -26,13 +26,13 @@ private:
 // A kind without levels keeps the base's table length.
 class PlainModel : public EntityModel {
 public:
-    PlainModel() : EntityModel("Hotel1Area2", 0, EntityType::Area) {}
+    PlainModel() : EntityModel("Hotel1Area2", 0, Domain::EntityType::Area) {}
 };
 
 TEST(EntityModelTest, ConstructorStoresIdLevelAndTypeOnly) {
     const PlainModel model;
     EXPECT_EQ(model.ID, "Hotel1Area2");
-    EXPECT_EQ(model.Type, EntityType::Area);
+    EXPECT_EQ(model.Type, Domain::EntityType::Area);
     EXPECT_EQ(model.Lvl, 0);
     EXPECT_EQ(model.Cash, 0);
     EXPECT_FALSE(model.IsPurchased);

@@ -23,20 +23,20 @@ TEST(ItemControllerTest, GetAmountTakesAtMostTenPerStep) {
 
 TEST(ItemControllerTest, NewSpotHoldsItsPlaceAndAnIdleModel) {
     Engine::Scene::GameObject spot("Spot");
-    const ItemController item(&spot.GetTransform(), 1.5f, ItemType::BuyUpdate);
+    const ItemController item(&spot.GetTransform(), 1.5f, Domain::ItemType::BuyUpdate);
     EXPECT_EQ(item.Transform(), &spot.GetTransform());
     EXPECT_FLOAT_EQ(item.Radius(), 1.5f);
-    EXPECT_EQ(item.Type(), ItemType::BuyUpdate);
+    EXPECT_EQ(item.Type(), Domain::ItemType::BuyUpdate);
     EXPECT_EQ(item.Area, 0);
     EXPECT_EQ(item.Model().Duration, 0.0f);
     EXPECT_EQ(item.Model().DurationNominal, 0.0f);
 
-    EXPECT_THROW(ItemController(nullptr, 1.0f, ItemType::Clean), std::invalid_argument);
+    EXPECT_THROW(ItemController(nullptr, 1.0f, Domain::ItemType::Clean), std::invalid_argument);
 }
 
 TEST(ItemControllerTest, EachFireRaisesOnlyItsOwnEventWithTheSpot) {
     Engine::Scene::GameObject spot("Spot");
-    ItemController item(&spot.GetTransform(), 1.0f, ItemType::DropInventory);
+    ItemController item(&spot.GetTransform(), 1.0f, Domain::ItemType::DropInventory);
     std::vector<std::string> heard;
     auto record = [&heard](std::string name) {
         return [&heard, name](ItemController* source) {
@@ -57,23 +57,23 @@ TEST(ItemControllerTest, EachFireRaisesOnlyItsOwnEventWithTheSpot) {
               (std::vector<std::string>{"PLAYER_ON_ITEM", "ITEM_FINISHED", "UNIT_LEFT_TOILET_CABINE"}));
     EXPECT_EQ(lastSource, &item);
 
-    ItemController quiet(&spot.GetTransform(), 1.0f, ItemType::Clean);
+    ItemController quiet(&spot.GetTransform(), 1.0f, Domain::ItemType::Clean);
     EXPECT_NO_THROW(quiet.FireItemFinished());
 }
 
 TEST(ItemControllerTest, ToiletCabineHasPaperWhileVisitsRemain) {
     Engine::Scene::GameObject cabine("Cabine");
     auto& view = cabine.AddComponent<Entity::Toilet::ItemToiletCabineView>();
-    Entity::Toilet::ItemToiletController item(&cabine.GetTransform(), 0.5f, ItemType::DropInventory, &view,
+    Entity::Toilet::ItemToiletController item(&cabine.GetTransform(), 0.5f, Domain::ItemType::DropInventory, &view,
                                               "Hotel1WC0DropInventory0", 2);
     EXPECT_EQ(item.View, &view);
     EXPECT_EQ(view.Model(), &item.Model()) << "the cabin's fill bar shows the spot";
-    EXPECT_THROW(Entity::Toilet::ItemToiletController(&cabine.GetTransform(), 0.5f, ItemType::DropInventory,
+    EXPECT_THROW(Entity::Toilet::ItemToiletController(&cabine.GetTransform(), 0.5f, Domain::ItemType::DropInventory,
                                                       nullptr, "NoView", 2),
                  std::invalid_argument);
     EXPECT_EQ(item.ID, "Hotel1WC0DropInventory0");
     EXPECT_EQ(item.Area, 2);
-    EXPECT_EQ(item.Type(), ItemType::DropInventory);
+    EXPECT_EQ(item.Type(), Domain::ItemType::DropInventory);
 
     const struct {
         int visits, max;
@@ -87,11 +87,11 @@ TEST(ItemControllerTest, ToiletCabineHasPaperWhileVisitsRemain) {
 }
 
 TEST(ItemControllerTest, ItemTypeNamesFollowTheValues) {
-    EXPECT_EQ(ToString(ItemType::None), "None");
-    EXPECT_EQ(ToString(ItemType::DropInventory), "DropInventory");
-    EXPECT_EQ(ToString(ItemType::GetInventory), "GetInventory");
-    EXPECT_EQ(static_cast<int>(ItemType::GetInventory), 7);
-    EXPECT_EQ(ToString(static_cast<ItemType>(8)), "");
+    EXPECT_EQ(ToString(Domain::ItemType::None), "None");
+    EXPECT_EQ(ToString(Domain::ItemType::DropInventory), "DropInventory");
+    EXPECT_EQ(ToString(Domain::ItemType::GetInventory), "GetInventory");
+    EXPECT_EQ(static_cast<int>(Domain::ItemType::GetInventory), 7);
+    EXPECT_EQ(ToString(static_cast<Domain::ItemType>(8)), "");
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ public:
     }
 
     static Level::Core::ItemView& Spot(GameObject& parent, const std::string& name,
-                                       Level::Core::ItemType type, glm::vec3 position = glm::vec3(0.0f)) {
+                                       Domain::ItemType type, glm::vec3 position = glm::vec3(0.0f)) {
         auto& object = parent.AddChild(std::make_unique<GameObject>(name));
         object.GetTransform().SetLocalPosition(position);
         auto& spot = object.AddComponent<Level::Core::ItemView>();
@@ -214,7 +214,7 @@ public:
         auto& view = object->AddComponent<Level::Entity::Area::AreaView>();
         view._config = config;
         view._hudView = &Sign(*object);
-        view._itemBuyUpdateView = &Spot(*object, "Buy", Level::Core::ItemType::BuyUpdate);
+        view._itemBuyUpdateView = &Spot(*object, "Buy", Domain::ItemType::BuyUpdate);
         auto& floors = object->AddChild(std::make_unique<GameObject>("Floors"));
         Meshes(floors.AddChild(std::make_unique<GameObject>("Floor")), 2);
         view._floorsHolder = &floors;
@@ -242,8 +242,8 @@ public:
         auto& view = object->AddComponent<Level::Entity::Room::RoomView>();
         view._config = config;
         view._hudView = &Sign(*object);
-        view._itemBuyUpdateView = &Spot(*object, "Buy", Level::Core::ItemType::BuyUpdate);
-        view._itemCashPileView = &Spot(*object, "Cash", Level::Core::ItemType::CashPile);
+        view._itemBuyUpdateView = &Spot(*object, "Buy", Domain::ItemType::BuyUpdate);
+        view._itemCashPileView = &Spot(*object, "Cash", Domain::ItemType::CashPile);
         view._meshesHolder = &object->AddChild(std::make_unique<GameObject>("Meshes"));
         view._lightDark = &object->AddChild(std::make_unique<GameObject>("Dark"));
         auto& inside = object->AddChild(std::make_unique<GameObject>("Inside"));
@@ -261,7 +261,7 @@ public:
         for (int i = 0; i < furniture; ++i) {
             auto& item = object->AddChild(std::make_unique<GameObject>("Item" + std::to_string(i)));
             auto& itemView = item.AddComponent<Level::Core::ItemReusableView>();
-            itemView._type = Level::Core::ItemType::Clean;
+            itemView._type = Domain::ItemType::Clean;
             itemView._available = &Meshes(item.AddChild(std::make_unique<GameObject>("Clean")), 2);
             itemView._used = &Meshes(item.AddChild(std::make_unique<GameObject>("Used")), 2);
             view._items.emplace_back(&itemView);

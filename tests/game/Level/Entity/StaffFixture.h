@@ -57,7 +57,7 @@ public:
         auto& view = object->template AddComponent<View>();
         view._config = config;
         view._hudView = &ViewBuilder::Sign(*object);
-        view._itemBuyUpdateView = &ViewBuilder::Spot(*object, "Buy", Level::Core::ItemType::BuyUpdate);
+        view._itemBuyUpdateView = &ViewBuilder::Spot(*object, "Buy", Domain::ItemType::BuyUpdate);
         auto& unit = object->AddChild(std::make_unique<GameObject>("Unit"));
         unit.GetTransform().SetLocalPosition(Home);
         unit.template AddComponent<UnitView>();
@@ -73,7 +73,7 @@ public:
 
     // A spot of `type` in `area` at `position`, owned by the test.
     Level::Core::ItemController& Spot(glm::vec3 position, int area, float duration = 1.0f,
-                                      Level::Core::ItemType type = Level::Core::ItemType::Clean) {
+                                      Domain::ItemType type = Domain::ItemType::Clean) {
         auto& object = world.Attach(std::make_unique<GameObject>("Spot" + std::to_string(spots.size())));
         object.GetTransform().SetLocalPosition(position);
         spots.push_back(std::make_unique<Level::Core::ItemController>(&object.GetTransform(), 0.5f, type));

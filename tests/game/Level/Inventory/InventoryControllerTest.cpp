@@ -22,7 +22,7 @@ protected:
         timer_->FrameStep();
         context_.Install(timer_.get());
         view_ = &object_.AddComponent<InventoryView>();
-        inventory_ = std::make_unique<InventoryController>(view_, InventoryType::SodaCan, context_);
+        inventory_ = std::make_unique<InventoryController>(view_, Domain::InventoryType::SodaCan, context_);
         inventory_->ON_FLY_END.Add(
             [this](InventoryController* i) { landed_.push_back(i->View()->Position()); });
     }

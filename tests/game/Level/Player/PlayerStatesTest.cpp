@@ -13,7 +13,7 @@ namespace Game::Testing {
 namespace {
 
 using Level::Core::ItemController;
-using Level::Core::ItemType;
+using Domain::ItemType;
 using Level::Player::States::PlayerWalkState;
 
 constexpr const char* kIdle = "Game::Level::Player::States::PlayerIdleState";

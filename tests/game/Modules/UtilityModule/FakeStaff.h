@@ -12,11 +12,11 @@ namespace Game::Testing {
 // A loader that only records what it is told; the test raises its arrivals.
 class FakeStaff final : public Level::Player::StaffController {
 public:
-    FakeStaff(Level::Inventory::InventoryType kind, Engine::Scene::Transform* holder, bool hired = true)
+    FakeStaff(Domain::InventoryType kind, Engine::Scene::Transform* holder, bool hired = true)
         : _kind(kind), _holder(holder), _hired(hired) {}
 
     Engine::Scene::Transform* InventoryHolder() const override { return _holder; }
-    Level::Inventory::InventoryType TargetInventory() const override { return _kind; }
+    Domain::InventoryType TargetInventory() const override { return _kind; }
     int Area() const override { return -1; }
     void InitializeStaff() override {
         if (_hired) FireStaffPurchased();
@@ -42,7 +42,7 @@ public:
     glm::vec3 Target{0.0f};
 
 private:
-    Level::Inventory::InventoryType _kind;
+    Domain::InventoryType _kind;
     Engine::Scene::Transform* _holder;
     bool _hired;
 };

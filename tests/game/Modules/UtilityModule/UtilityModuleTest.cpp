@@ -26,10 +26,10 @@ namespace Game::Testing {
 namespace {
 
 using Engine::Scene::GameObject;
-using Level::Core::ItemType;
+using Domain::ItemType;
 using Level::Entity::Toilet::ItemToiletCabineView;
 using Level::Entity::Toilet::ItemToiletController;
-using Level::Inventory::InventoryType;
+using Domain::InventoryType;
 using Modules::UtilityModule::UtilityModule;
 using Modules::UtilityModule::UtilityModuleView;
 
@@ -405,7 +405,7 @@ protected:
         level.AddChild(std::move(object));
         level.AddChild(ViewBuilder::Area(Config::AreaConfig{.Number = 1, .TargetLvl = 1}));
         gameManager_->Model.SavePlaceIsPurchased(Domain::GameModel::GenerateEntityID(
-            gameManager_->Model.Hotel, Level::Core::EntityType::Loader, config.Number));
+            gameManager_->Model.Hotel, Domain::EntityType::Loader, config.Number));
     }
 
     void Arrive(glm::vec3 position) {

@@ -84,7 +84,7 @@ TEST_F(GamePlayHudTest, HotelsButtonWaitsForTheElevatorOutsideADebugBuild) {
     EXPECT_TRUE(Object("Game/Canvas/GamePlayHud/MenuButtons/ShopButton").ActiveSelf());
 
     Model().SavePlaceIsPurchased(
-        Domain::GameModel::GenerateEntityID(1, Level::Core::EntityType::Elevator, 2));
+        Domain::GameModel::GenerateEntityID(1, Domain::EntityType::Elevator, 2));
     Manager().FireElevatorPurchased();
     EXPECT_TRUE(hotels.ActiveSelf());
 }

@@ -4,7 +4,7 @@
 
 namespace Game::Level::Entity::Area {
 
-AreaModel::AreaModel(std::string id, int lvl, Core::EntityType type, const Config::AreaConfig& config)
+AreaModel::AreaModel(std::string id, int lvl, Domain::EntityType type, const Config::AreaConfig& config)
     : EntityModel(std::move(id), lvl, type) {
     PricePurchase = config.PricePurchase;
     TargetPurchaseValue = config.TargetLvl;

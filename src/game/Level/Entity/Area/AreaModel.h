@@ -11,7 +11,7 @@ namespace Game::Level::Entity::Area {
 // reaches its TargetLvl.
 class AreaModel final : public Core::EntityModel {
 public:
-    AreaModel(std::string id, int lvl, Core::EntityType type, const Config::AreaConfig& config);
+    AreaModel(std::string id, int lvl, Domain::EntityType type, const Config::AreaConfig& config);
 };
 
 }  // namespace Game::Level::Entity::Area

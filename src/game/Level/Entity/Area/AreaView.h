@@ -16,7 +16,7 @@ namespace Game::Level::Entity::Area {
 // walls) and its own walls, each shown in the variant of the current hotel level.
 class AreaView : public Core::EntityWithHudView {
 public:
-    AreaView() { _type = Core::EntityType::Area; }
+    AreaView() { _type = Domain::EntityType::Area; }
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
     void Awake() override;

@@ -11,7 +11,7 @@ namespace Game::Level::Entity::Cleaner {
 // A cleaner's price and level table; its walking speed follows its level.
 class CleanerModel final : public Core::StaffModel<Config::CleanerConfig> {
 public:
-    CleanerModel(std::string id, int lvl, Core::EntityType type, const Config::CleanerConfig& config)
+    CleanerModel(std::string id, int lvl, Domain::EntityType type, const Config::CleanerConfig& config)
         : StaffModel(std::move(id), lvl, type, config, "Cleaner") {}
 };
 

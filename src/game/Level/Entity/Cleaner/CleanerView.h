@@ -3,7 +3,7 @@
 #include "engine/Scene/Ref.h"
 #include "game/Config/CleanerConfig.h"
 #include "game/Level/Core/EntityWithHudView.h"
-#include "game/Level/Core/ItemType.h"
+#include "game/Domain/ItemType.h"
 #include "game/Level/Core/ItemView.h"
 #include "game/Level/Core/SceneRecord.h"
 
@@ -12,15 +12,15 @@ namespace Game::Level::Entity::Cleaner {
 // A cleaner for hire: the kind of spot it works on, its character and its buy spot.
 class CleanerView : public Core::EntityWithHudView {
 public:
-    CleanerView() { _type = Core::EntityType::Cleaner; }
+    CleanerView() { _type = Domain::EntityType::Cleaner; }
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
-    Core::ItemType TargetItem() const { return _targetItem; }
+    Domain::ItemType TargetItem() const { return _targetItem; }
     const Config::CleanerConfig& Config() const { return _config; }
     Engine::Scene::GameObject* UnitView() const { return _unitView; }
     Core::ItemView* ItemBuyUpdateView() const { return _itemBuyUpdateView; }
 
-    Core::ItemType _targetItem = Core::ItemType::Clean;
+    Domain::ItemType _targetItem = Domain::ItemType::Clean;
     Core::SceneRecord<Config::CleanerConfig> _config;
     // The object of the cleaner's character view.
     Engine::Scene::Ref<Engine::Scene::GameObject> _unitView;

@@ -13,7 +13,7 @@ namespace Game::Level::Entity::Elevator {
 // The elevator to the next hotel: the spot inside that opens the hotels list and two sliding doors.
 class ElevatorView final : public Core::PlaceWithWallsView {
 public:
-    ElevatorView() { _type = Core::EntityType::Elevator; }
+    ElevatorView() { _type = Domain::EntityType::Elevator; }
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
     static constexpr float _doorOpenXposition = 0.85f;

@@ -71,7 +71,7 @@ Engine::Scene::Transform* LoaderController::InventoryHolder() const {
     return &_unitView->InventoryHolder();
 }
 
-Inventory::InventoryType LoaderController::TargetInventory() const {
+Domain::InventoryType LoaderController::TargetInventory() const {
     return _view->TargetInventory();
 }
 

@@ -39,7 +39,7 @@ public:
     States::LoaderState* CurrentState() const { return _stateManager->Current(); }
 
     Engine::Scene::Transform* InventoryHolder() const override;
-    Inventory::InventoryType TargetInventory() const override;
+    Domain::InventoryType TargetInventory() const override;
     // A loader serves every area.
     int Area() const override { return -1; }
 

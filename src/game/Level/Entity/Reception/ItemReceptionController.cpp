@@ -3,7 +3,7 @@
 namespace Game::Level::Entity::Reception {
 
 ItemReceptionController::ItemReceptionController(Engine::Scene::Transform* transform, float radius,
-                                                 Core::ItemType type, Core::ItemFillBarView* view)
+                                                 Domain::ItemType type, Core::ItemFillBarView* view)
     : ItemController(transform, radius, type), _view(view) {
     if (_view) _view->SetModel(&Model());
 }

@@ -9,7 +9,7 @@ namespace Game::Level::Entity::Reception {
 // shows the service left and is visible only while some is.
 class ItemReceptionController : public Core::ItemController {
 public:
-    ItemReceptionController(Engine::Scene::Transform* transform, float radius, Core::ItemType type,
+    ItemReceptionController(Engine::Scene::Transform* transform, float radius, Domain::ItemType type,
                             Core::ItemFillBarView* view);
 
     Core::ItemFillBarView* View() const { return _view; }

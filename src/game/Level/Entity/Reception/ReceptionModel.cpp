@@ -5,7 +5,7 @@
 
 namespace Game::Level::Entity::Reception {
 
-ReceptionModel::ReceptionModel(std::string id, int lvl, Core::EntityType type,
+ReceptionModel::ReceptionModel(std::string id, int lvl, Domain::EntityType type,
                                const Config::ReceptionConfig& config)
     : EntityModel(std::move(id), lvl, type), Lvls(config.Lvls) {
     // A saved level beyond the table (a shortened table, an edited store) would index past it.

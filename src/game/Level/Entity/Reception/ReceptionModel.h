@@ -14,7 +14,7 @@ public:
     // Service time of one guest at a desk, in seconds.
     static constexpr float DefaultUnitProceedTime = 1.0f;
 
-    ReceptionModel(std::string id, int lvl, Core::EntityType type, const Config::ReceptionConfig& config);
+    ReceptionModel(std::string id, int lvl, Domain::EntityType type, const Config::ReceptionConfig& config);
 
     int GetLvlLength() const override;
     void GetUpdatedValues() override;

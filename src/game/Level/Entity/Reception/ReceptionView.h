@@ -15,7 +15,7 @@ namespace Game::Level::Entity::Reception {
 // The reception: its desks, in order, the guests' queue and the pile of entrance fees.
 class ReceptionView : public Core::PlaceView {
 public:
-    ReceptionView() { _type = Core::EntityType::Reception; }
+    ReceptionView() { _type = Domain::EntityType::Reception; }
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
     RouteView* Line() const { return _line; }

@@ -8,7 +8,7 @@ namespace Game::Level::Entity::Room {
 // A furniture spot of a room: cleaned after every stay. Its view shows the cleaning progress.
 class ItemRoomController final : public Core::ItemController {
 public:
-    ItemRoomController(Engine::Scene::Transform* transform, float radius, Core::ItemType type,
+    ItemRoomController(Engine::Scene::Transform* transform, float radius, Domain::ItemType type,
                        Core::ItemReusableView* view, int area);
 
     Core::ItemReusableView& View() const { return *_view; }

@@ -8,7 +8,7 @@
 
 namespace Game::Level::Entity::Room {
 
-RoomModel::RoomModel(std::string id, int lvl, Core::EntityType type, const Config::RoomConfig& config,
+RoomModel::RoomModel(std::string id, int lvl, Domain::EntityType type, const Config::RoomConfig& config,
                      int visualIndex)
     : EntityModel(std::move(id), lvl, type), VisualIndex(visualIndex), Lvls(config.Lvls) {
     if (Lvls.empty()) throw std::invalid_argument("room " + ID + " has no levels");

@@ -14,7 +14,7 @@ class RoomModel final : public Core::EntityModel {
 public:
     // A saved level past the end of the table (a hotel whose rooms lost levels) is taken as the
     // last level. A configuration without levels is refused.
-    RoomModel(std::string id, int lvl, Core::EntityType type, const Config::RoomConfig& config,
+    RoomModel(std::string id, int lvl, Domain::EntityType type, const Config::RoomConfig& config,
               int visualIndex);
 
     int GetLvlLength() const override;

@@ -13,7 +13,7 @@ namespace Game::Level::Entity::Room {
 // A guest room: its furniture spots, inside look, dimmed light while a guest sleeps, and the bed.
 class RoomView : public Core::PlaceWithItemsReusableView {
 public:
-    RoomView() { _type = Core::EntityType::Room; }
+    RoomView() { _type = Domain::EntityType::Room; }
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
     // The dimmed light starts off.

@@ -15,7 +15,7 @@ namespace Game::Level::Entity::Soda {
 // levels can hold one; nothing in the game drives it yet.
 class SodaView : public Core::PlaceWithCashPileView {
 public:
-    SodaView() { _type = Core::EntityType::Soda; }
+    SodaView() { _type = Domain::EntityType::Soda; }
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
     Reception::RouteView* Line() const { return _line; }

@@ -8,7 +8,7 @@
 namespace Game::Level::Entity::Toilet {
 
 ItemToiletController::ItemToiletController(Engine::Scene::Transform* transform, float radius,
-                                           Core::ItemType type, ItemToiletCabineView* view, std::string id,
+                                           Domain::ItemType type, ItemToiletCabineView* view, std::string id,
                                            int area)
     : ItemController(transform, radius, type), ID(std::move(id)), View(view) {
     if (view == nullptr) throw std::invalid_argument("cabin " + ID + " needs its view");

@@ -13,7 +13,7 @@ class ItemToiletCabineView;
 class ItemToiletController : public Core::ItemController {
 public:
     // `view` is the cabin's scene view and must outlive the cabin.
-    ItemToiletController(Engine::Scene::Transform* transform, float radius, Core::ItemType type,
+    ItemToiletController(Engine::Scene::Transform* transform, float radius, Domain::ItemType type,
                          ItemToiletCabineView* view, std::string id, int area);
 
     // The cabin has paper.

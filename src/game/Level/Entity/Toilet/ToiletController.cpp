@@ -41,7 +41,7 @@ ToiletController::ToiletController(ToiletView* view, Game::Core::Inject::Context
     for (const auto& cabineView : view->Items()) {
         if (!cabineView) throw std::logic_error("toilet block " + id + " has an empty cabin entry");
         const std::string cabineID =
-            id + std::string(Core::ToString(cabineView->Type())) + std::to_string(index++);
+            id + std::string(Domain::ToString(cabineView->Type())) + std::to_string(index++);
         auto cabine = std::make_unique<ItemToiletController>(&cabineView->GetTransform(),
                                                              config.ToiletItemRadius, cabineView->Type(),
                                                              cabineView.Get(), cabineID, _model->Area);

@@ -4,7 +4,7 @@
 
 namespace Game::Level::Entity::Toilet {
 
-ToiletModel::ToiletModel(std::string id, int lvl, Core::EntityType type, const Config::ToiletConfig& config,
+ToiletModel::ToiletModel(std::string id, int lvl, Domain::EntityType type, const Config::ToiletConfig& config,
                          int visualIndex)
     : EntityModel(std::move(id), lvl, type), VisualIndex(visualIndex) {
     PricePurchase = config.PricePurchase;

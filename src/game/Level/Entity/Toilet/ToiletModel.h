@@ -11,7 +11,7 @@ namespace Game::Level::Entity::Toilet {
 // maxed and never offers an upgrade.
 class ToiletModel final : public Core::EntityModel {
 public:
-    ToiletModel(std::string id, int lvl, Core::EntityType type, const Config::ToiletConfig& config,
+    ToiletModel(std::string id, int lvl, Domain::EntityType type, const Config::ToiletConfig& config,
                 int visualIndex);
 
     int GetLvlLength() const override { return 0; }

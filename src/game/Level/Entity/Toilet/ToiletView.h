@@ -14,7 +14,7 @@ namespace Game::Level::Entity::Toilet {
 // A toilet block: its cabins, in order, and the queue in front of them.
 class ToiletView : public Core::PlaceWithCashPileView {
 public:
-    ToiletView() { _type = Core::EntityType::WC; }
+    ToiletView() { _type = Domain::EntityType::WC; }
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
     Reception::RouteView* Line() const { return _line; }

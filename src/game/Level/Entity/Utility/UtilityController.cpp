@@ -29,7 +29,7 @@ UtilityController::UtilityController(UtilityView* view, Game::Core::Inject::Cont
         if (!item) throw std::logic_error("supply store " + id + " has an empty spot entry");
         if (!_itemsMap.emplace(item->Inventory(), item.Get()).second)
             throw std::logic_error("supply store " + id + " has two spots for " +
-                                   std::string(Inventory::ToString(item->Inventory())));
+                                   std::string(Domain::ToString(item->Inventory())));
     }
 
     SwitchToState(std::make_unique<States::UtilityInitializeState>());

@@ -11,7 +11,7 @@
 #include "game/Level/Entity/Utility/States/UtilityState.h"
 #include "game/Level/Entity/Utility/UtilityModel.h"
 #include "game/Level/Entity/Utility/UtilityView.h"
-#include "game/Level/Inventory/InventoryType.h"
+#include "game/Domain/InventoryType.h"
 
 namespace Game::Level::Entity::Utility {
 
@@ -30,7 +30,7 @@ public:
     UtilityView& View() const { return *_view; }
     Engine::Scene::Transform* Transform() const override;
     // One spot per kind; the drop spot under its own kind (None in the shipped hotels).
-    const std::map<Inventory::InventoryType, Core::ItemUtilityView*>& ItemsMap() const { return _itemsMap; }
+    const std::map<Domain::InventoryType, Core::ItemUtilityView*>& ItemsMap() const { return _itemsMap; }
     States::UtilityState* CurrentState() const { return _stateManager->Current(); }
 
     void SwitchToState(std::unique_ptr<States::UtilityState> state);
@@ -43,7 +43,7 @@ private:
     std::unique_ptr<Game::Core::Inject::Injector> _injector;
     std::unique_ptr<Game::Core::StateManager::StateManager<States::UtilityState>> _stateManager;
     std::unique_ptr<UtilityModel> _model;
-    std::map<Inventory::InventoryType, Core::ItemUtilityView*> _itemsMap;
+    std::map<Domain::InventoryType, Core::ItemUtilityView*> _itemsMap;
 };
 
 }  // namespace Game::Level::Entity::Utility

@@ -4,7 +4,7 @@
 
 namespace Game::Level::Entity::Utility {
 
-UtilityModel::UtilityModel(std::string id, int lvl, Core::EntityType type,
+UtilityModel::UtilityModel(std::string id, int lvl, Domain::EntityType type,
                            const Config::UtilityConfig& config)
     : EntityModel(std::move(id), lvl, type) {
     Area = config.Area;

@@ -10,7 +10,7 @@ namespace Game::Level::Entity::Utility {
 // The supply store's area and the progress from which it appears; it has no levels and no price.
 class UtilityModel final : public Core::EntityModel {
 public:
-    UtilityModel(std::string id, int lvl, Core::EntityType type, const Config::UtilityConfig& config);
+    UtilityModel(std::string id, int lvl, Domain::EntityType type, const Config::UtilityConfig& config);
 
     int GetLvlLength() const override;
     void GetUpdatedValues() override;

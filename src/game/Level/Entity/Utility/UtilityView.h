@@ -15,7 +15,7 @@ namespace Game::Level::Entity::Utility {
 // placeholder pieces shown in its place while it is hidden.
 class UtilityView : public Core::EntityView {
 public:
-    UtilityView() { _type = Core::EntityType::Utility; }
+    UtilityView() { _type = Domain::EntityType::Utility; }
     static void Register(Engine::Scene::ComponentRegistry& registry);
 
     void Awake() override;

@@ -46,16 +46,16 @@ void PlayerIdleState::FindClosestUsedItem() {
     Core::ItemController* item = _gameManager->FindClosestUsedItem();
     if (!item) return;
     switch (item->Type()) {
-        case Core::ItemType::Clean:
+        case Domain::ItemType::Clean:
             _player->SwitchToState(std::make_unique<PlayerCleaningState>(item));
             break;
-        case Core::ItemType::BuyUpdate:
+        case Domain::ItemType::BuyUpdate:
             _player->SwitchToState(std::make_unique<PlayerOnItemState>(item));
             break;
-        case Core::ItemType::ReceptionDesk:
+        case Domain::ItemType::ReceptionDesk:
             _player->SwitchToState(std::make_unique<PlayerReceptionState>(item));
             break;
-        case Core::ItemType::ShowHud:
+        case Domain::ItemType::ShowHud:
             _player->SwitchToState(std::make_unique<PlayerElevatorState>(item));
             break;
         default:

@@ -24,7 +24,7 @@ protected:
         if (hired) staff_.world.Model().SavePlaceIsPurchased("Hotel1Loader1");
         auto& view =
             staff_.AddView<LoaderView, LoaderUnitView>(StaffWorld::Record<Config::LoaderConfig>(area, 25));
-        view._targetInventory = Inventory::InventoryType::ToiletPaper;
+        view._targetInventory = Domain::InventoryType::ToiletPaper;
         loader_ = std::make_unique<LoaderController>(&view, staff_.world.Context());
         loader_->ON_PURCHASED.Add([this](Player::StaffController* staff) {
             events_.push_back("purchased");
@@ -55,7 +55,7 @@ TEST_F(LoaderControllerTest, HiredBeforeTheLoadStartsIdleAtHomeAndIsAnnounced) {
     auto& loader = Add(1, true);
     EXPECT_EQ(loader.CurrentState(), nullptr);  // the owner starts it
     EXPECT_EQ(loader.Area(), -1);
-    EXPECT_EQ(loader.TargetInventory(), Inventory::InventoryType::ToiletPaper);
+    EXPECT_EQ(loader.TargetInventory(), Domain::InventoryType::ToiletPaper);
     EXPECT_EQ(loader.InventoryHolder(), &loader.UnitView().Owner().GetTransform());
     loader.InitializeStaff();
     EXPECT_EQ(events_, std::vector<std::string>{"purchased"});

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Game::Level::Core::EntityType;
+using Game::Domain::EntityType;
 using Game::Level::Entity::Reception::LineController;
 using Game::Level::Entity::Reception::ReceptionModel;
 using Game::Level::Entity::Reception::RouteView;

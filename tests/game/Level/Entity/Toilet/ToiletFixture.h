@@ -38,8 +38,8 @@ inline std::unique_ptr<GameObject> ToiletBlock(const Config::ToiletConfig& confi
     auto& view = object->AddComponent<Level::Entity::Toilet::ToiletView>();
     view._config = config;
     view._hudView = &ViewBuilder::Sign(*object);
-    view._itemBuyUpdateView = &ViewBuilder::Spot(*object, "Buy", Level::Core::ItemType::BuyUpdate);
-    view._itemCashPileView = &ViewBuilder::Spot(*object, "Cash", Level::Core::ItemType::CashPile);
+    view._itemBuyUpdateView = &ViewBuilder::Spot(*object, "Buy", Domain::ItemType::BuyUpdate);
+    view._itemCashPileView = &ViewBuilder::Spot(*object, "Cash", Domain::ItemType::CashPile);
     view._meshesHolder = &object->AddChild(std::make_unique<GameObject>("Meshes"));
     auto& outside = object->AddChild(std::make_unique<GameObject>("Outside"));
     view._outsideWalls = &ViewBuilder::Meshes(outside, 2);
@@ -59,8 +59,8 @@ inline std::unique_ptr<GameObject> ToiletBlock(const Config::ToiletConfig& confi
         auto& cabine = object->AddChild(std::make_unique<GameObject>("Cabine" + std::to_string(i)));
         cabine.GetTransform().SetLocalPosition({2.0f * static_cast<float>(i), 0.0f, 0.0f});
         auto& cabineView = cabine.AddComponent<Level::Entity::Toilet::ItemToiletCabineView>();
-        cabineView._type = Level::Core::ItemType::DropInventory;
-        cabineView._targetInventory = Level::Inventory::InventoryType::ToiletPaper;
+        cabineView._type = Domain::ItemType::DropInventory;
+        cabineView._targetInventory = Domain::InventoryType::ToiletPaper;
         cabineView._available =
             &ViewBuilder::Meshes(cabine.AddChild(std::make_unique<GameObject>("Clean")), 2);
         cabineView._used = &ViewBuilder::Meshes(cabine.AddChild(std::make_unique<GameObject>("Used")), 2);

@@ -13,7 +13,7 @@
 namespace Game::Level::Entity::Utility {
 namespace {
 
-using Inventory::InventoryType;
+using Domain::InventoryType;
 using Testing::ViewBuilder;
 
 // A hotel with areas 1 and 2, neither bought yet, and a store in area 2 revealed from progress 5.

@@ -25,9 +25,7 @@ void RoomOccupiedState::OnTick() {
     _stayDuration -= _timer->DeltaTime();
     if (_stayDuration > 0.0f) return;
     auto& model = _room->Model();
-    model.Cash += model.StayFee;
-    model.SetChanged();
-    _gameManager->Model.SavePlaceCash(model.ID, model.Cash);
+    _gameManager->Wallet.AddFee(model, model.StayFee);
     _room->SwitchToState(std::make_unique<RoomUsedState>());
 }
 

@@ -73,9 +73,7 @@ void ToiletPurchasedState::OnUnitLeftToiletCabine(Core::ItemController* item) {
     cabine->UNIT_LEFT_TOILET_CABINE.Remove({this, &ToiletPurchasedState::OnUnitLeftToiletCabine});
     auto& model = _toilet->Model();
     auto& saved = _gameManager->Model;
-    model.Cash += model.StayFee;
-    model.SetChanged();
-    saved.SavePlaceCash(model.ID, model.Cash);
+    _gameManager->Wallet.AddFee(model, model.StayFee);
     cabine->VisitsCount += 1;
     saved.SaveVisitsCount(cabine->ID, cabine->VisitsCount);
     _toilet->SetCabineAvailable(cabine, cabine->IsAvailable());

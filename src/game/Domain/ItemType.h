@@ -7,7 +7,7 @@
 #include "game/Config/EnumJson.h"
 #include "game/Config/EnumNames.h"
 
-namespace Game::Level::Core {
+namespace Game::Domain {
 
 // What a character does on an interactive spot.
 enum class ItemType {
@@ -21,17 +21,17 @@ enum class ItemType {
     GetInventory = 7,   // pick up a supply
 };
 
-}  // namespace Game::Level::Core
+}  // namespace Game::Domain
 
 template <>
-struct Game::Config::EnumNames<Game::Level::Core::ItemType> {
+struct Game::Config::EnumNames<Game::Domain::ItemType> {
     static constexpr std::string_view Type = "ItemType";
     static constexpr std::array<std::string_view, 8> Values{"None",      "Clean",         "CashPile",
                                                             "BuyUpdate", "ReceptionDesk", "DropInventory",
                                                             "ShowHud",   "GetInventory"};
 };
 
-namespace Game::Level::Core {
+namespace Game::Domain {
 
 // The value's name; empty for a number outside the enumeration.
 inline std::string_view ToString(ItemType value) {
@@ -43,4 +43,4 @@ inline void from_json(const nlohmann::json& json, ItemType& value) {
     Game::Config::ReadEnumJson(json, value);
 }
 
-}  // namespace Game::Level::Core
+}  // namespace Game::Domain

@@ -7,7 +7,7 @@
 #include "game/Config/EnumJson.h"
 #include "game/Config/EnumNames.h"
 
-namespace Game::Level::Inventory {
+namespace Game::Domain {
 
 enum class InventoryType {
     None = 0,
@@ -15,15 +15,15 @@ enum class InventoryType {
     SodaCan = 2,
 };
 
-}  // namespace Game::Level::Inventory
+}  // namespace Game::Domain
 
 template <>
-struct Game::Config::EnumNames<Game::Level::Inventory::InventoryType> {
+struct Game::Config::EnumNames<Game::Domain::InventoryType> {
     static constexpr std::string_view Type = "InventoryType";
     static constexpr std::array<std::string_view, 3> Values{"None", "ToiletPaper", "SodaCan"};
 };
 
-namespace Game::Level::Inventory {
+namespace Game::Domain {
 
 // The value's name; empty for a number outside the enumeration.
 inline std::string_view ToString(InventoryType value) {
@@ -35,4 +35,4 @@ inline void from_json(const nlohmann::json& json, InventoryType& value) {
     Game::Config::ReadEnumJson(json, value);
 }
 
-}  // namespace Game::Level::Inventory
+}  // namespace Game::Domain

@@ -6,7 +6,7 @@ namespace Game::Level::Core {
 class ItemController;
 }
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 // What the bot walks to, in the order it cares about them.
 enum class GoalKind {
@@ -27,7 +27,7 @@ inline constexpr int kGoalKinds = static_cast<int>(GoalKind::StepOff) + 1;
 struct Goal {
     GoalKind kind = GoalKind::None;
     // The spot; none for waiting, the store's spots and stepping off.
-    Level::Core::ItemController* item = nullptr;
+    Game::Level::Core::ItemController* item = nullptr;
     glm::vec3 position{0.0f};
     // Inside it the spot takes the player.
     float radius = 0.0f;
@@ -41,4 +41,4 @@ struct Goal {
     }
 };
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

@@ -1,4 +1,4 @@
-#include "game/Autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,10 +9,10 @@
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem.h"
-#include "game/Autoplay/GoalPicker.h"
-#include "game/Autoplay/PlayObjects.h"
-#include "game/Autoplay/Steering.h"
-#include "game/Autoplay/StickFinger.h"
+#include "autoplay/GoalPicker.h"
+#include "game/Session/PlayObjects.h"
+#include "autoplay/Steering.h"
+#include "autoplay/StickFinger.h"
 #include "game/Camera/CameraController.h"
 #include "game/Level/Core/ItemController.h"
 #include "game/Level/Player/PlayerController.h"
@@ -22,7 +22,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Plugins/Joystick/Joystick.h"
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 namespace {
 
@@ -75,8 +75,8 @@ void AutoplayBot::Step() {
     Engine::UI::EventSystem& input = _runtime.GetInput();
     if (UserTookOver(input)) return;
 
-    PlayObjects& play = _play;
-    if (!PlayObjects::Find(_runtime, play)) {
+    Game::Session::PlayObjects& play = _play;
+    if (!Game::Session::PlayObjects::Find(_runtime, play)) {
         _finger.Release(input);
         _goal = Goal{};
     } else if (!HandlePanels(play, input)) {
@@ -97,7 +97,7 @@ bool AutoplayBot::UserTookOver(Engine::UI::EventSystem& input) {
     return _time < _quietUntil;
 }
 
-bool AutoplayBot::HandlePanels(const PlayObjects& play, Engine::UI::EventSystem& input) {
+bool AutoplayBot::HandlePanels(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input) {
     if (_time < _nextPanelCheck) return _panelOpen;
     _nextPanelCheck = _time + kPanelCheckEvery;
     const std::vector<Engine::UI::Button*> buttons = _buttons.Find(*play.gameView);
@@ -118,16 +118,16 @@ bool AutoplayBot::HandlePanels(const PlayObjects& play, Engine::UI::EventSystem&
     if (ScreenButtons::ScreenCenter(button, point) && IsWithin(input.Raycast(point), button)) {
         char line[200];
         std::snprintf(line, sizeof line, "autoplay %.2f s: pressing %s", _time, button.Path().c_str());
-        Logger::Log::Info(line);
+        Game::Logger::Log::Info(line);
         _finger.Tap(input, point);
     }
     _panelSince = _time;
     return true;
 }
 
-bool AutoplayBot::OnGoalSpot(const PlayObjects& play) const {
+bool AutoplayBot::OnGoalSpot(const Game::Session::PlayObjects& play) const {
     const auto* state =
-        dynamic_cast<const Level::Player::States::PlayerItemState*>(play.manager->Player->CurrentState());
+        dynamic_cast<const Game::Level::Player::States::PlayerItemState*>(play.manager->Player->CurrentState());
     if (!state || !_goal.item || state->Item() != _goal.item) return false;
     // A bought area leaves the player standing on its spot: nothing more to wait for there. An
     // upgrade spot offered again may hold no countdown, so a payment lasts while money is owed.
@@ -146,7 +146,7 @@ void AutoplayBot::AvoidGoal(double seconds) {
     char line[120];
     std::snprintf(line, sizeof line, "autoplay %.2f s: giving up on the goal at (%.1f, %.1f) for %.0f s",
                   _time, _goal.position.x, _goal.position.z, seconds);
-    Logger::Log::Info(line);
+    Game::Logger::Log::Info(line);
     std::erase_if(_avoided, [this](const Avoid& a) { return a.until <= _time; });
     _avoided.push_back({_goal, _time + seconds});
     SetGoal(Goal{});
@@ -162,7 +162,7 @@ void AutoplayBot::SetGoal(const Goal& goal) {
         std::snprintf(line, sizeof line, "autoplay %.2f s: %s at (%.1f, %.1f), wallet %lld", _time,
                       kNames[static_cast<int>(goal.kind)], goal.position.x, goal.position.z,
                       static_cast<long long>(_wallet));
-        Logger::Log::Info(line);
+        Game::Logger::Log::Info(line);
     }
     const bool waiting = !_waits.empty() && _waits.back().to < 0.0;
     if (goal.kind == GoalKind::Wait && !waiting) {
@@ -184,10 +184,10 @@ void AutoplayBot::SetGoal(const Goal& goal) {
     _goalOverdue = false;
 }
 
-void AutoplayBot::Think(const PlayObjects& play) {
+void AutoplayBot::Think(const Game::Session::PlayObjects& play) {
     if (_time < _nextThink) return;
     _nextThink = _time + kThinkEvery;
-    const Managers::GameManager& manager = *play.manager;
+    const Game::Managers::GameManager& manager = *play.manager;
     _wallet = manager.Model.Cash;
     // Busy on the goal's spot: the stay ends by itself; a step off ends where it leads.
     if (OnGoalSpot(play) || _goal.kind == GoalKind::StepOff) return;
@@ -227,7 +227,7 @@ void AutoplayBot::Think(const PlayObjects& play) {
     _goalOverdue = overdue;
 }
 
-void AutoplayBot::Drive(const PlayObjects& play, Engine::UI::EventSystem& input) {
+void AutoplayBot::Drive(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input) {
     if (_goal.kind == GoalKind::None) {
         _finger.Release(input);
         return;
@@ -264,7 +264,7 @@ void AutoplayBot::Drive(const PlayObjects& play, Engine::UI::EventSystem& input)
     CheckProgress();
 }
 
-void AutoplayBot::KeepStanding(const PlayObjects& play, Engine::UI::EventSystem& input) {
+void AutoplayBot::KeepStanding(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input) {
     if (_standingSince < 0.0 || OnGoalSpot(play) || !_goal.item) {
         _standingSince = _time;
         return;
@@ -282,14 +282,14 @@ void AutoplayBot::KeepStanding(const PlayObjects& play, Engine::UI::EventSystem&
     if (play.joystick->IsActiveAndEnabled()) Steer(play, input, _goal.position - player);
 }
 
-void AutoplayBot::StandAtStore(const PlayObjects& play) {
+void AutoplayBot::StandAtStore(const Game::Session::PlayObjects& play) {
     if (_standingSince < 0.0) {
         _standingSince = _time;
         return;
     }
     // Stopped, and the roll had its time to land: the next roll needs another stop.
     if (_time - _standingSince < kPickUpDwell ||
-        !dynamic_cast<const Level::Player::States::PlayerIdleState*>(play.manager->Player->CurrentState()))
+        !dynamic_cast<const Game::Level::Player::States::PlayerIdleState*>(play.manager->Player->CurrentState()))
         return;
     const glm::vec3 spot = _goal.position;
     glm::vec3 away = _goalFrom - spot;
@@ -329,7 +329,7 @@ void AutoplayBot::CheckProgress() {
     if (_time - _bestAt > kStuckAfter) AvoidGoal(kAvoidStuck);
 }
 
-void AutoplayBot::Steer(const PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec3& direction) {
+void AutoplayBot::Steer(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec3& direction) {
     // A drag that the stick dropped (it was switched off and on) starts again.
     if (_finger.IsDown() && !play.joystick->IsTouched()) _finger.Release(input);
     const glm::vec2 offset = Steering::DragOffset(Steering::StickFor(direction, play.camera->Yaw()),
@@ -341,4 +341,4 @@ void AutoplayBot::Steer(const PlayObjects& play, Engine::UI::EventSystem& input,
     }
 }
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

@@ -1,4 +1,4 @@
-#include "game/Autoplay/StickFinger.h"
+#include "autoplay/StickFinger.h"
 
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -6,7 +6,7 @@
 #include "engine/UI/RectTransform.h"
 #include "game/Plugins/Joystick/Joystick.h"
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 namespace {
 
@@ -22,13 +22,13 @@ bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::Game
 
 }  // namespace
 
-float StickFinger::RadiusPixels(const Controls::Joystick& joystick) {
+float StickFinger::RadiusPixels(const Game::Controls::Joystick& joystick) {
     const auto* rect = joystick.Owner().GetComponent<Engine::UI::RectTransform>();
     const Engine::UI::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
     return canvas ? canvas->CanvasToScreen({joystick._maxRadius, 0.0f}).x : joystick._maxRadius;
 }
 
-bool StickFinger::Press(Engine::UI::EventSystem& input, const Controls::Joystick& joystick,
+bool StickFinger::Press(Engine::UI::EventSystem& input, const Game::Controls::Joystick& joystick,
                         const glm::vec2& offset) {
     Release(input);
     const Engine::Scene::GameObject& area = joystick.Owner();
@@ -74,4 +74,4 @@ void StickFinger::Tap(Engine::UI::EventSystem& input, const glm::vec2& point) {
     ++_presses;
 }
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

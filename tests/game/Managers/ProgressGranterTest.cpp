@@ -17,9 +17,9 @@
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Entity/Area/AreaController.h"
 #include "game/Managers/GameManager.h"
-#include "game/Modules/UISpritesModule/ProgressGranter.h"
+#include "game/Managers/ProgressGranter.h"
 
-namespace Game::Modules::UISpritesModule {
+namespace Game::Managers {
 namespace {
 
 namespace fs = std::filesystem;
@@ -198,4 +198,4 @@ TEST_F(ProgressGranterTest, QuitWithTheUpgradeScreenOpenSavesTheRewardQuietly) {
 }
 
 }  // namespace
-}  // namespace Game::Modules::UISpritesModule
+}  // namespace Game::Managers

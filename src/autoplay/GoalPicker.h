@@ -3,19 +3,14 @@
 #include <functional>
 #include <vector>
 
-#include "game/Autoplay/Goal.h"
+#include "autoplay/Goal.h"
+#include "game/Session/PlayObjects.h"
 
-namespace Game::Level::Entity::Cleaner {
-class CleanerController;
-}
-namespace Game::Level::Entity::Loader {
-class LoaderController;
-}
 namespace Game::Managers {
 class GameManager;
 }
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 // Reads the hotel as a player would see it (which spots are open, what piles hold, what things cost,
 // which cabins ran out of paper and what the player carries) and lists what is worth doing now, best
@@ -27,29 +22,24 @@ class GoalPicker {
 public:
     using Avoided = std::function<bool(const Goal&)>;
 
-    // What the game manager does not list: the staff for hire, and how near a store spot the player
-    // must stop.
-    struct Staff {
-        std::vector<Level::Entity::Cleaner::CleanerController*> cleaners;
-        std::vector<Level::Entity::Loader::LoaderController*> loaders;
-        float supplyRadius = 0.5f;
-    };
+    // What the game manager does not list: the staff for hire and the store spot's radius.
+    using Staff = Game::Session::PlayObjects::Staff;
 
     // Every goal open now, best first; waiting is always the last. Goals `avoided` answers true for are
     // left out.
-    static std::vector<Goal> Candidates(const Managers::GameManager& manager, const glm::vec3& player,
+    static std::vector<Goal> Candidates(const Game::Managers::GameManager& manager, const glm::vec3& player,
                                         const Avoided& avoided, const Staff& staff);
-    static std::vector<Goal> Candidates(const Managers::GameManager& manager, const glm::vec3& player,
+    static std::vector<Goal> Candidates(const Game::Managers::GameManager& manager, const glm::vec3& player,
                                         const Avoided& avoided);
     // What is still to pay at a buy or upgrade spot of a room, a toilet block, a cleaner, a loader, the
     // reception or an area; 0 when nothing is (bought, maxed, or not such a spot).
-    static int PriceOwed(const Managers::GameManager& manager, const Level::Core::ItemController* spot,
+    static int PriceOwed(const Game::Managers::GameManager& manager, const Game::Level::Core::ItemController* spot,
                          const Staff& staff);
-    static int PriceOwed(const Managers::GameManager& manager, const Level::Core::ItemController* spot);
+    static int PriceOwed(const Game::Managers::GameManager& manager, const Game::Level::Core::ItemController* spot);
     // Rolls of paper the player carries.
-    static int CarriedPaper(const Managers::GameManager& manager);
+    static int CarriedPaper(const Game::Managers::GameManager& manager);
     // Whether the spot is in the manager's list, where the player's idle state finds it.
-    static bool IsRegistered(const Managers::GameManager& manager, const Level::Core::ItemController* item);
+    static bool IsRegistered(const Game::Managers::GameManager& manager, const Game::Level::Core::ItemController* item);
 };
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

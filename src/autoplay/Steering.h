@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 // How a finger on the stick walks the player along a direction. The player walks toward the camera
 // rig's yaw plus the stick's angle (up on the stick walks away from the camera), so the stick is the
@@ -22,4 +22,4 @@ public:
     static float AngleBetween(const glm::vec2& a, const glm::vec2& b);
 };
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

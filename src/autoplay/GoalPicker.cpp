@@ -1,4 +1,4 @@
-#include "game/Autoplay/GoalPicker.h"
+#include "autoplay/GoalPicker.h"
 
 #include <algorithm>
 
@@ -19,14 +19,14 @@
 #include "game/Level/Player/PlayerModel.h"
 #include "game/Managers/GameManager.h"
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
-using Level::Core::ItemController;
-using Level::Core::ItemType;
+using Game::Level::Core::ItemController;
+using Game::Domain::ItemType;
 
 namespace {
 
-using Level::Inventory::InventoryType;
+using Game::Domain::InventoryType;
 
 // Pay goals: rooms bring guests and toilet blocks their fees and progress; hired staff take chores
 // off the player; the reception's upgrade brings a receptionist, staff upgrades quicker chores, an
@@ -50,21 +50,21 @@ Goal SpotGoal(GoalKind kind, ItemController& item, bool stand, float rank) {
 namespace {
 
 // What the place's spot asks for now: its price until it is bought, then its next level's.
-int PlacePrice(const Level::Core::EntityModel& model) {
+int PlacePrice(const Game::Level::Core::EntityModel& model) {
     if (!model.IsPurchased) return model.PricePurchase;
     return model.IsMaxed ? 0 : model.PriceUpdate;
 }
 
-Level::Entity::Toilet::ItemToiletController* PaperCabine(ItemController* item) {
+Game::Level::Entity::Toilet::ItemToiletController* PaperCabine(ItemController* item) {
     if (item->Type() != ItemType::DropInventory) return nullptr;
-    auto* cabine = dynamic_cast<Level::Entity::Toilet::ItemToiletController*>(item);
+    auto* cabine = dynamic_cast<Game::Level::Entity::Toilet::ItemToiletController*>(item);
     return cabine && cabine->View && cabine->View->TargetInventory() == InventoryType::ToiletPaper ? cabine
                                                                                                    : nullptr;
 }
 
 }  // namespace
 
-int GoalPicker::CarriedPaper(const Managers::GameManager& manager) {
+int GoalPicker::CarriedPaper(const Game::Managers::GameManager& manager) {
     if (!manager.Player) return 0;
     const auto& carried = manager.Player->Model().Inventories;
     return static_cast<int>(std::count_if(carried.begin(), carried.end(), [](const auto* inventory) {
@@ -72,7 +72,7 @@ int GoalPicker::CarriedPaper(const Managers::GameManager& manager) {
     }));
 }
 
-int GoalPicker::PriceOwed(const Managers::GameManager& manager, const ItemController* spot,
+int GoalPicker::PriceOwed(const Game::Managers::GameManager& manager, const ItemController* spot,
                           const Staff& staff) {
     int price = 0;
     for (auto* room : manager.Rooms) {
@@ -96,12 +96,12 @@ int GoalPicker::PriceOwed(const Managers::GameManager& manager, const ItemContro
     return std::max(price, 0);
 }
 
-bool GoalPicker::IsRegistered(const Managers::GameManager& manager, const ItemController* item) {
+bool GoalPicker::IsRegistered(const Game::Managers::GameManager& manager, const ItemController* item) {
     const auto& items = manager.Items();
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-std::vector<Goal> GoalPicker::Candidates(const Managers::GameManager& manager, const glm::vec3& player,
+std::vector<Goal> GoalPicker::Candidates(const Game::Managers::GameManager& manager, const glm::vec3& player,
                                          const Avoided& avoided, const Staff& staff) {
     std::vector<Goal> goals;
     const auto add = [&](Goal goal) {
@@ -167,7 +167,7 @@ std::vector<Goal> GoalPicker::Candidates(const Managers::GameManager& manager, c
     };
     for (auto* room : manager.Rooms) pay(room->ItemBuyUpdate(), PlacePrice(room->Model()), kRoomRank);
     for (auto* toilet : manager.Toilets) pay(toilet->ItemBuyUpdate(), PlacePrice(toilet->Model()), kRoomRank);
-    const auto hire = [&](ItemController& spot, const Level::Core::EntityModel& model) {
+    const auto hire = [&](ItemController& spot, const Game::Level::Core::EntityModel& model) {
         pay(spot, PlacePrice(model), model.IsPurchased ? kStaffUpgradeRank : kStaffRank);
     };
     for (auto* cleaner : staff.cleaners) hire(cleaner->ItemBuyUpdate(), cleaner->Model());
@@ -203,13 +203,13 @@ std::vector<Goal> GoalPicker::Candidates(const Managers::GameManager& manager, c
     return goals;
 }
 
-int GoalPicker::PriceOwed(const Managers::GameManager& manager, const ItemController* spot) {
+int GoalPicker::PriceOwed(const Game::Managers::GameManager& manager, const ItemController* spot) {
     return PriceOwed(manager, spot, Staff{});
 }
 
-std::vector<Goal> GoalPicker::Candidates(const Managers::GameManager& manager, const glm::vec3& player,
+std::vector<Goal> GoalPicker::Candidates(const Game::Managers::GameManager& manager, const glm::vec3& player,
                                          const Avoided& avoided) {
     return Candidates(manager, player, avoided, Staff{});
 }
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

@@ -1,4 +1,4 @@
-#include "game/Autoplay/PlayObjects.h"
+#include "game/Session/PlayObjects.h"
 
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
@@ -16,7 +16,7 @@
 #include "game/States/GameStateManager.h"
 #include "game/UI/GameView.h"
 
-namespace Game::Autoplay {
+namespace Game::Session {
 
 GameStartBehaviour* PlayObjects::Entry(Engine::Runtime& runtime) {
     for (const auto& scene : runtime.GetWorld().Scenes()) {
@@ -40,7 +40,7 @@ bool PlayObjects::Find(Engine::Runtime& runtime, PlayObjects& out) {
     out.camera = nullptr;
     out.staff.cleaners.clear();
     out.staff.loaders.clear();
-    out.staff.supplyRadius = GoalPicker::Staff{}.supplyRadius;
+    out.staff.supplyRadius = Staff{}.supplyRadius;
     Core::Inject::Context* context = RootContext(runtime);
     if (!context || !context->Has<States::GameStateManager>() || !context->Has<UI::GameView>()) return false;
     auto* play = dynamic_cast<States::GamePlayState*>(context->Get<States::GameStateManager>().Current());
@@ -70,4 +70,4 @@ bool PlayObjects::Find(Engine::Runtime& runtime, PlayObjects& out) {
     return true;
 }
 
-}  // namespace Game::Autoplay
+}  // namespace Game::Session

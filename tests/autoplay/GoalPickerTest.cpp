@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "../Level/Entity/EntityFixture.h"
-#include "../Level/Entity/StaffFixture.h"
-#include "../Level/Entity/Toilet/ToiletFixture.h"
+#include "../game/Level/Entity/EntityFixture.h"
+#include "../game/Level/Entity/StaffFixture.h"
+#include "../game/Level/Entity/Toilet/ToiletFixture.h"
 #include "engine/Scene/Transform.h"
-#include "game/Autoplay/GoalPicker.h"
+#include "autoplay/GoalPicker.h"
 #include "game/Level/Core/ItemUtilityView.h"
 #include "game/Level/Entity/Area/States/AreaInitializeState.h"
 #include "game/Level/Entity/Cleaner/CleanerController.h"
@@ -20,36 +20,36 @@
 #include "game/Level/Inventory/InventoryController.h"
 #include "game/Level/Inventory/InventoryView.h"
 
-namespace Game::Autoplay {
+namespace Autoplay {
 namespace {
 
-using Level::Entity::Room::RoomController;
-using Testing::RoomRecord;
-using Testing::ViewBuilder;
+using Game::Level::Entity::Room::RoomController;
+using Game::Testing::RoomRecord;
+using Game::Testing::ViewBuilder;
 
 // A hotel without a reception: area 1 and room 0 owned, area 2 for 50, area 3 waiting for level 2,
 // room 1 for 25 and room 2 for 60, and 55 in the wallet.
 class GoalPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const auto& config : {Config::AreaConfig{.Number = 1, .TargetLvl = 0},
-                                   Config::AreaConfig{.Number = 2, .TargetLvl = 1, .PricePurchase = 50},
-                                   Config::AreaConfig{.Number = 3, .TargetLvl = 2, .PricePurchase = 20}}) {
-            areas_.push_back(Testing::MakeArea(world_, config));
+        for (const auto& config : {Game::Config::AreaConfig{.Number = 1, .TargetLvl = 0},
+                                   Game::Config::AreaConfig{.Number = 2, .TargetLvl = 1, .PricePurchase = 50},
+                                   Game::Config::AreaConfig{.Number = 3, .TargetLvl = 2, .PricePurchase = 20}}) {
+            areas_.push_back(Game::Testing::MakeArea(world_, config));
             world_.Manager().AreasMap[config.TargetLvl] = areas_.back().get();
         }
         for (const auto& area : areas_)
-            area->SwitchToState(std::make_unique<Level::Entity::Area::States::AreaInitializeState>());
+            area->SwitchToState(std::make_unique<Game::Level::Entity::Area::States::AreaInitializeState>());
         AddRoom(RoomRecord(0, 1, 0), {0, 0, 10});
         AddRoom(RoomRecord(1, 1, 25), {10, 0, 0});
         AddRoom(RoomRecord(2, 1, 60), {-10, 0, 0});
     }
     void TearDown() override { world_.Manager().Rooms.clear(); }
 
-    RoomController& AddRoom(const Config::RoomConfig& config, glm::vec3 position) {
+    RoomController& AddRoom(const Game::Config::RoomConfig& config, glm::vec3 position) {
         auto& object = world_.Attach(ViewBuilder::Room(config, 2, position));
         rooms_.push_back(std::make_unique<RoomController>(
-            object.GetComponent<Level::Entity::Room::RoomView>(), world_.Context()));
+            object.GetComponent<Game::Level::Entity::Room::RoomView>(), world_.Context()));
         world_.Manager().Rooms.push_back(rooms_.back().get());
         return *rooms_.back();
     }
@@ -62,8 +62,8 @@ protected:
         return kinds;
     }
 
-    Testing::EntityWorld world_{55};
-    std::vector<std::unique_ptr<Level::Entity::Area::AreaController>> areas_;
+    Game::Testing::EntityWorld world_{55};
+    std::vector<std::unique_ptr<Game::Level::Entity::Area::AreaController>> areas_;
     std::vector<std::unique_ptr<RoomController>> rooms_;
 };
 
@@ -91,7 +91,7 @@ TEST_F(GoalPickerTest, PaysForWhatTheWalletCoversRoomsBeforeAreasCheapestFirstTh
 
 TEST_F(GoalPickerTest, CleaningComesBeforeCashAndCashBeforePaying) {
     RoomController& room0 = *rooms_[0];
-    room0.SwitchToState(std::make_unique<Level::Entity::Room::States::RoomUsedState>());
+    room0.SwitchToState(std::make_unique<Game::Level::Entity::Room::States::RoomUsedState>());
     room0.Model().Cash = 8;
     const auto goals = Candidates();
     ASSERT_EQ(Kinds(goals),
@@ -117,11 +117,11 @@ protected:
         config_ = world_.GameConfig();
         config_.ToiletVisitsCountMax = 0;  // every cabin starts out of paper
         world_.Context().Install(&config_);
-        Config::PlayerConfig::AttributeConfig capacity;
-        capacity.Type = Config::PlayerConfig::AttributeType::Capacity;
+        Game::Config::PlayerConfig::AttributeConfig capacity;
+        capacity.Type = Game::Config::PlayerConfig::AttributeType::Capacity;
         capacity.NominalValue = 2.0f;
         world_.Player().Model().Attributes[capacity.Type] =
-            std::make_unique<Level::Player::AttributeModel>(capacity, 0.0f);
+            std::make_unique<Game::Level::Player::AttributeModel>(capacity, 0.0f);
         world_.Model().SavePlaceIsPurchased("Hotel1WC1");
     }
     void TearDown() override {
@@ -136,43 +136,43 @@ protected:
         GoalPickerTest::TearDown();
     }
 
-    Level::Entity::Toilet::ToiletController& AddToilet(int number, int price, glm::vec3 position) {
+    Game::Level::Entity::Toilet::ToiletController& AddToilet(int number, int price, glm::vec3 position) {
         auto& object =
-            world_.Attach(Testing::ToiletBlock(Testing::ToiletRecord(number, 1, price), 2, 2, position));
-        toilets_.push_back(std::make_unique<Level::Entity::Toilet::ToiletController>(
-            object.GetComponent<Level::Entity::Toilet::ToiletView>(), world_.Context()));
+            world_.Attach(Game::Testing::ToiletBlock(Game::Testing::ToiletRecord(number, 1, price), 2, 2, position));
+        toilets_.push_back(std::make_unique<Game::Level::Entity::Toilet::ToiletController>(
+            object.GetComponent<Game::Level::Entity::Toilet::ToiletView>(), world_.Context()));
         world_.Manager().Toilets.push_back(toilets_.back().get());
         return *toilets_.back();
     }
     // A store with a paper shelf at `paper` and a bin beside it.
     void AddStore(glm::vec3 paper) {
-        auto object = std::make_unique<Testing::GameObject>("Store");
-        auto& view = object->AddComponent<Level::Entity::Utility::UtilityView>();
-        view._config = Config::UtilityConfig{.Area = 1, .TargetPurchaseProgress = 0};
+        auto object = std::make_unique<Game::Testing::GameObject>("Store");
+        auto& view = object->AddComponent<Game::Level::Entity::Utility::UtilityView>();
+        view._config = Game::Config::UtilityConfig{.Area = 1, .TargetPurchaseProgress = 0};
         for (auto [kind, type, at] :
-             {std::tuple{Level::Inventory::InventoryType::ToiletPaper, Level::Core::ItemType::GetInventory,
+             {std::tuple{Game::Domain::InventoryType::ToiletPaper, Game::Domain::ItemType::GetInventory,
                          paper},
-              std::tuple{Level::Inventory::InventoryType::None, Level::Core::ItemType::DropInventory,
+              std::tuple{Game::Domain::InventoryType::None, Game::Domain::ItemType::DropInventory,
                          paper + glm::vec3(2, 0, 0)}}) {
-            auto& spotObject = object->AddChild(std::make_unique<Testing::GameObject>("Spot"));
+            auto& spotObject = object->AddChild(std::make_unique<Game::Testing::GameObject>("Spot"));
             spotObject.GetTransform().SetLocalPosition(at);
-            auto& spot = spotObject.AddComponent<Level::Core::ItemUtilityView>();
+            auto& spot = spotObject.AddComponent<Game::Level::Core::ItemUtilityView>();
             spot._inventory = kind;
             spot._type = type;
             view._items.emplace_back(&spot);
         }
-        view._meshesHolder = &object->AddChild(std::make_unique<Testing::GameObject>("Meshes"));
+        view._meshesHolder = &object->AddChild(std::make_unique<Game::Testing::GameObject>("Meshes"));
         auto& attached = world_.Attach(std::move(object));
-        store_ = std::make_unique<Level::Entity::Utility::UtilityController>(
-            attached.GetComponent<Level::Entity::Utility::UtilityView>(), world_.Context());
+        store_ = std::make_unique<Game::Level::Entity::Utility::UtilityController>(
+            attached.GetComponent<Game::Level::Entity::Utility::UtilityView>(), world_.Context());
         world_.Manager().Utility = store_.get();
     }
     void Carry(int rolls) {
         for (int i = 0; i < rolls; ++i) {
-            auto& object = world_.Attach(std::make_unique<Testing::GameObject>("Roll"));
-            carried_.push_back(std::make_unique<Level::Inventory::InventoryController>(
-                &object.AddComponent<Level::Inventory::InventoryView>(),
-                Level::Inventory::InventoryType::ToiletPaper, world_.Context()));
+            auto& object = world_.Attach(std::make_unique<Game::Testing::GameObject>("Roll"));
+            carried_.push_back(std::make_unique<Game::Level::Inventory::InventoryController>(
+                &object.AddComponent<Game::Level::Inventory::InventoryView>(),
+                Game::Domain::InventoryType::ToiletPaper, world_.Context()));
             world_.Player().Model().Inventories.push_back(carried_.back().get());
         }
     }
@@ -180,17 +180,17 @@ protected:
         return GoalPicker::Candidates(world_.Manager(), glm::vec3(0.0f), nullptr, staff_);
     }
 
-    Config::GameConfig config_;
+    Game::Config::GameConfig config_;
     GoalPicker::Staff staff_ = [] {
         GoalPicker::Staff staff;
         staff.supplyRadius = 0.7f;
         return staff;
     }();
-    std::vector<std::unique_ptr<Level::Entity::Toilet::ToiletController>> toilets_;
-    std::unique_ptr<Level::Entity::Utility::UtilityController> store_;
-    std::vector<std::unique_ptr<Level::Inventory::InventoryController>> carried_;
-    std::vector<std::unique_ptr<Level::Entity::Cleaner::CleanerController>> cleaners_;
-    std::vector<std::unique_ptr<Level::Entity::Loader::LoaderController>> loaders_;
+    std::vector<std::unique_ptr<Game::Level::Entity::Toilet::ToiletController>> toilets_;
+    std::unique_ptr<Game::Level::Entity::Utility::UtilityController> store_;
+    std::vector<std::unique_ptr<Game::Level::Inventory::InventoryController>> carried_;
+    std::vector<std::unique_ptr<Game::Level::Entity::Cleaner::CleanerController>> cleaners_;
+    std::vector<std::unique_ptr<Game::Level::Entity::Loader::LoaderController>> loaders_;
 };
 
 TEST_F(SupplyGoalPickerTest, FetchesPaperForTheCabinsThatRanOutAndDeliversWhatItCarries) {
@@ -231,27 +231,27 @@ TEST_F(SupplyGoalPickerTest, FetchesPaperForTheCabinsThatRanOutAndDeliversWhatIt
 TEST_F(SupplyGoalPickerTest, PaysForToiletBlocksLikeRoomsThenHiresStaffBeforeAnArea) {
     world_.Model().Cash = 200;
     auto& toilet = AddToilet(2, 30, {0, 0, -10});
-    using Testing::StaffWorld;
+    using Game::Testing::StaffWorld;
     auto& cleanerObject = world_.Attach(
-        StaffWorld::StaffObject<Level::Entity::Cleaner::CleanerView, Level::Entity::Cleaner::CleanerUnitView>(
-            StaffWorld::Record<Config::CleanerConfig>(1, 45)));
-    cleaners_.push_back(std::make_unique<Level::Entity::Cleaner::CleanerController>(
-        cleanerObject.GetComponent<Level::Entity::Cleaner::CleanerView>(), world_.Context()));
+        StaffWorld::StaffObject<Game::Level::Entity::Cleaner::CleanerView, Game::Level::Entity::Cleaner::CleanerUnitView>(
+            StaffWorld::Record<Game::Config::CleanerConfig>(1, 45)));
+    cleaners_.push_back(std::make_unique<Game::Level::Entity::Cleaner::CleanerController>(
+        cleanerObject.GetComponent<Game::Level::Entity::Cleaner::CleanerView>(), world_.Context()));
     auto& loaderObject = world_.Attach(
-        StaffWorld::StaffObject<Level::Entity::Loader::LoaderView, Level::Entity::Loader::LoaderUnitView>(
-            StaffWorld::Record<Config::LoaderConfig>(1, 35)));
-    loaders_.push_back(std::make_unique<Level::Entity::Loader::LoaderController>(
-        loaderObject.GetComponent<Level::Entity::Loader::LoaderView>(), world_.Context()));
+        StaffWorld::StaffObject<Game::Level::Entity::Loader::LoaderView, Game::Level::Entity::Loader::LoaderUnitView>(
+            StaffWorld::Record<Game::Config::LoaderConfig>(1, 35)));
+    loaders_.push_back(std::make_unique<Game::Level::Entity::Loader::LoaderController>(
+        loaderObject.GetComponent<Game::Level::Entity::Loader::LoaderView>(), world_.Context()));
     loaders_.back()->InitializeStaff();
     staff_.cleaners.push_back(cleaners_.back().get());
     staff_.loaders.push_back(loaders_.back().get());
 
-    std::vector<const Level::Core::ItemController*> paid;
+    std::vector<const Game::Level::Core::ItemController*> paid;
     for (const Goal& goal : Candidates()) {
         if (goal.kind == GoalKind::Pay) paid.push_back(goal.item);
     }
     // Rooms and the block by price, then the loader and the cleaner by price, then area 2.
-    EXPECT_EQ(paid, (std::vector<const Level::Core::ItemController*>{
+    EXPECT_EQ(paid, (std::vector<const Game::Level::Core::ItemController*>{
                         &rooms_[0]->ItemBuyUpdate(), &rooms_[1]->ItemBuyUpdate(), &toilet.ItemBuyUpdate(),
                         &rooms_[2]->ItemBuyUpdate(), &loaders_[0]->ItemBuyUpdate(),
                         &cleaners_[0]->ItemBuyUpdate(), &areas_[1]->ItemBuyUpdate()}));
@@ -265,7 +265,7 @@ TEST_F(SupplyGoalPickerTest, PaysForToiletBlocksLikeRoomsThenHiresStaffBeforeAnA
     ASSERT_TRUE(cleaners_[0]->Model().IsPurchased);
     EXPECT_EQ(GoalPicker::PriceOwed(world_.Manager(), &cleaners_[0]->ItemBuyUpdate(), staff_), 15);
     const auto goals = Candidates();
-    const auto at = [&](const Level::Core::ItemController* item) {
+    const auto at = [&](const Game::Level::Core::ItemController* item) {
         return std::find_if(goals.begin(), goals.end(),
                             [item](const Goal& goal) { return goal.item == item; }) -
                goals.begin();
@@ -275,4 +275,4 @@ TEST_F(SupplyGoalPickerTest, PaysForToiletBlocksLikeRoomsThenHiresStaffBeforeAnA
 }
 
 }  // namespace
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

@@ -7,7 +7,7 @@
 #include "game/Config/EnumJson.h"
 #include "game/Config/EnumNames.h"
 
-namespace Game::Level::Core {
+namespace Game::Domain {
 
 enum class EntityType {
     None = 0,
@@ -22,16 +22,16 @@ enum class EntityType {
     Soda = 9,
 };
 
-}  // namespace Game::Level::Core
+}  // namespace Game::Domain
 
 template <>
-struct Game::Config::EnumNames<Game::Level::Core::EntityType> {
+struct Game::Config::EnumNames<Game::Domain::EntityType> {
     static constexpr std::string_view Type = "EntityType";
     static constexpr std::array<std::string_view, 10> Values{
         "None", "Reception", "Room", "WC", "Cleaner", "Utility", "Area", "Elevator", "Loader", "Soda"};
 };
 
-namespace Game::Level::Core {
+namespace Game::Domain {
 
 // The value's name; empty for a number outside the enumeration.
 inline std::string_view ToString(EntityType value) {
@@ -43,4 +43,4 @@ inline void from_json(const nlohmann::json& json, EntityType& value) {
     Game::Config::ReadEnumJson(json, value);
 }
 
-}  // namespace Game::Level::Core
+}  // namespace Game::Domain

@@ -1,4 +1,4 @@
-#include "game/Modules/UISpritesModule/ProgressGranter.h"
+#include "game/Managers/ProgressGranter.h"
 
 #include <string>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "game/Logger/Log.h"
 #include "game/Managers/GameManager.h"
 
-namespace Game::Modules::UISpritesModule {
+namespace Game::Managers {
 
 ProgressGranter::ProgressGranter(Managers::GameManager& gameManager, Level::Core::LevelView& levelView)
     : _gameManager(gameManager), _levelView(levelView) {}
@@ -75,4 +75,4 @@ int ProgressGranter::LvlReward(int lvl) const {
     return *reward;
 }
 
-}  // namespace Game::Modules::UISpritesModule
+}  // namespace Game::Managers

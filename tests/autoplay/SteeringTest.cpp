@@ -12,9 +12,9 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
-#include "game/Autoplay/ScreenButtons.h"
-#include "game/Autoplay/Steering.h"
-#include "game/Autoplay/StickFinger.h"
+#include "autoplay/ScreenButtons.h"
+#include "autoplay/Steering.h"
+#include "autoplay/StickFinger.h"
 #include "game/Level/Player/States/PlayerWalkState.h"
 #include "game/Plugins/Joystick/Joystick.h"
 
@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Scene::GameObject;
 using Engine::UI::RectTransform;
-using Game::Autoplay::Steering;
-using Game::Autoplay::StickFinger;
+using Autoplay::Steering;
+using Autoplay::StickFinger;
 using Game::Controls::Joystick;
 using Game::Level::Player::States::PlayerWalkState;
 
@@ -182,7 +182,7 @@ TEST_F(StickFingerTest, ATapClicksTheButtonWhereItIsDrawn) {
     object.AddComponent<Engine::UI::Button>().onClick.Add([&clicks] { ++clicks; });
     Input().LayoutCanvases();
     glm::vec2 point;
-    ASSERT_TRUE(Game::Autoplay::ScreenButtons::ScreenCenter(object, point));
+    ASSERT_TRUE(Autoplay::ScreenButtons::ScreenCenter(object, point));
     EXPECT_NEAR(point.x, 270.0f + 150.0f, 1e-3f) << "canvas units are half pixels here";
     EXPECT_NEAR(point.y, 480.0f - 250.0f, 1e-3f);
 

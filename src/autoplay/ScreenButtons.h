@@ -18,7 +18,7 @@ namespace Game::UI::Core {
 class BaseHud;
 }
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 // Finds the buttons a person would press to get a panel out of the way: the level-up panel's close
 // button, or the looks of the room-upgrade screen. The panels are found among the game view's
@@ -26,13 +26,13 @@ namespace Game::Autoplay {
 class ScreenButtons {
 public:
     // The pressable buttons of the first open panel, in the panel's order; empty when none is open.
-    std::vector<Engine::UI::Button*> Find(const UI::GameView& gameView);
+    std::vector<Engine::UI::Button*> Find(const Game::UI::GameView& gameView);
 
     // The screen point at the middle of a widget, in pixels; false when it is not on a canvas.
     static bool ScreenCenter(const Engine::Scene::GameObject& widget, glm::vec2& out);
 
 private:
-    bool IsPanel(const UI::Core::BaseHud& hud);
+    bool IsPanel(const Game::UI::Core::BaseHud& hud);
     static void CollectButtons(const Engine::Scene::GameObject& object,
                                std::vector<Engine::UI::Button*>& out);
 
@@ -40,4 +40,4 @@ private:
     std::unordered_map<std::type_index, bool> _isPanel;
 };
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

@@ -9,10 +9,8 @@ namespace Game::Level::Core {
 class LevelView;
 }
 namespace Game::Managers {
-class GameManager;
-}
 
-namespace Game::Modules::UISpritesModule {
+class GameManager;
 
 // Turns arriving progress icons into saved progress and raises the hotel level when the threshold
 // of the current level is met: at most one level per point.
@@ -47,4 +45,4 @@ private:
     std::optional<std::map<int, int>> _keptRewards;  // level -> reward
 };
 
-}  // namespace Game::Modules::UISpritesModule
+}  // namespace Game::Managers

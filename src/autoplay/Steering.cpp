@@ -1,8 +1,8 @@
-#include "game/Autoplay/Steering.h"
+#include "autoplay/Steering.h"
 
 #include <cmath>
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 namespace {
 constexpr float kDegToRad = 0.017453292f;
@@ -29,4 +29,4 @@ float Steering::AngleBetween(const glm::vec2& a, const glm::vec2& b) {
     return std::abs(std::atan2(cross, glm::dot(a, b))) * kRadToDeg;
 }
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

@@ -1,4 +1,4 @@
-#include "game/Autoplay/ScreenButtons.h"
+#include "autoplay/ScreenButtons.h"
 
 #include <array>
 #include <string>
@@ -12,7 +12,7 @@
 #include "game/UI/Core/BaseHud.h"
 #include "game/UI/GameView.h"
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 namespace {
 
@@ -25,11 +25,11 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-bool ScreenButtons::IsPanel(const UI::Core::BaseHud& hud) {
+bool ScreenButtons::IsPanel(const Game::UI::Core::BaseHud& hud) {
     const std::type_index type(typeid(hud));
     auto known = _isPanel.find(type);
     if (known == _isPanel.end()) {
-        const std::string name = Core::TypeName(type);
+        const std::string name = Game::Core::TypeName(type);
         bool panel = false;
         for (std::string_view view : kPanelViews) panel = panel || EndsWith(name, view);
         known = _isPanel.emplace(type, panel).first;
@@ -45,9 +45,9 @@ void ScreenButtons::CollectButtons(const Engine::Scene::GameObject& object,
     for (const auto& child : object.Children()) CollectButtons(*child, out);
 }
 
-std::vector<Engine::UI::Button*> ScreenButtons::Find(const UI::GameView& gameView) {
+std::vector<Engine::UI::Button*> ScreenButtons::Find(const Game::UI::GameView& gameView) {
     std::vector<Engine::UI::Button*> buttons;
-    for (UI::Core::BaseHud* hud : gameView.AllHuds()) {
+    for (Game::UI::Core::BaseHud* hud : gameView.AllHuds()) {
         if (!IsPanel(*hud) || !hud->Owner().ActiveInHierarchy()) continue;
         CollectButtons(hud->Owner(), buttons);
         if (!buttons.empty()) break;
@@ -63,4 +63,4 @@ bool ScreenButtons::ScreenCenter(const Engine::Scene::GameObject& widget, glm::v
     return true;
 }
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

@@ -10,7 +10,7 @@ namespace Game::Controls {
 class Joystick;
 }
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 // The bot's one finger: it drags the on-screen stick and taps buttons through the event system, like
 // any pointer, with its own pointer id.
@@ -20,12 +20,12 @@ public:
     static constexpr int kPointerId = 7;
 
     // The stick's largest handle offset in screen pixels.
-    static float RadiusPixels(const Controls::Joystick& joystick);
+    static float RadiusPixels(const Game::Controls::Joystick& joystick);
 
     // Puts the finger on a part of the stick's area that no other widget covers (low on the screen,
     // where a thumb rests) and drags it `offset` pixels from where the stick's base lands. Answers
     // false, with the finger up, when no such part is found.
-    bool Press(Engine::UI::EventSystem& input, const Controls::Joystick& joystick, const glm::vec2& offset);
+    bool Press(Engine::UI::EventSystem& input, const Game::Controls::Joystick& joystick, const glm::vec2& offset);
     // Drags the finger to `offset` pixels from the base.
     void Move(Engine::UI::EventSystem& input, const glm::vec2& offset);
     // Lifts the finger, if it is down.
@@ -46,4 +46,4 @@ private:
     std::uint64_t _presses = 0;
 };
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay

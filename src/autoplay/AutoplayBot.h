@@ -5,10 +5,10 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "game/Autoplay/Goal.h"
-#include "game/Autoplay/PlayObjects.h"
-#include "game/Autoplay/ScreenButtons.h"
-#include "game/Autoplay/StickFinger.h"
+#include "autoplay/Goal.h"
+#include "game/Session/PlayObjects.h"
+#include "autoplay/ScreenButtons.h"
+#include "autoplay/StickFinger.h"
 
 namespace Engine {
 class Runtime;
@@ -17,7 +17,7 @@ namespace Engine::UI {
 class EventSystem;
 }
 
-namespace Game::Autoplay {
+namespace Autoplay {
 
 // Plays the game with nothing but what a person has: one finger that drags the on-screen stick and
 // taps screen buttons. It reads the hotel to choose where to go (GoalPicker), walks there along the
@@ -56,20 +56,20 @@ private:
 
     bool UserTookOver(Engine::UI::EventSystem& input);
     // Taps the button of an open panel; answers whether a panel holds up play.
-    bool HandlePanels(const PlayObjects& play, Engine::UI::EventSystem& input);
-    void Think(const PlayObjects& play);
-    void Drive(const PlayObjects& play, Engine::UI::EventSystem& input);
-    void KeepStanding(const PlayObjects& play, Engine::UI::EventSystem& input);
+    bool HandlePanels(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input);
+    void Think(const Game::Session::PlayObjects& play);
+    void Drive(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input);
+    void KeepStanding(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input);
     // On the store's spot: once the roll has landed, a step off, to stop on it again.
-    void StandAtStore(const PlayObjects& play);
+    void StandAtStore(const Game::Session::PlayObjects& play);
     glm::vec3 NextCorner(const glm::vec3& player);
     void CheckProgress();
-    bool OnGoalSpot(const PlayObjects& play) const;
+    bool OnGoalSpot(const Game::Session::PlayObjects& play) const;
     void SetGoal(const Goal& goal);
     void AvoidGoal(double seconds);
     bool IsAvoided(const Goal& goal) const;
 
-    void Steer(const PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec3& direction);
+    void Steer(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input, const glm::vec3& direction);
 
     Engine::Runtime& _runtime;
     ScreenButtons _buttons;
@@ -103,7 +103,7 @@ private:
     bool _panelOpen = false;
 
     // Found again every frame; kept here so that its lists keep their room.
-    PlayObjects _play;
+    Game::Session::PlayObjects _play;
 
     std::vector<WaitSpan> _waits;
 
@@ -112,4 +112,4 @@ private:
     double _quietUntil = -1.0;
 };
 
-}  // namespace Game::Autoplay
+}  // namespace Autoplay
