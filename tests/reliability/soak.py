@@ -32,6 +32,17 @@ def memory_kb(pid):
     return values.get("VmRSS", 0), values.get("VmHWM", 0)
 
 
+def cpu_seconds(pid):
+    """User and system time of the process: the time per frame that other work on the machine does
+    not blur."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except (OSError, IndexError, ValueError):
+        return 0.0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--hours", type=float, default=24.0, help="game hours to play")
@@ -49,10 +60,11 @@ def main():
                    "--report", os.path.join(data, "report.json")] + extra
         print("soak:", " ".join(command), flush=True)
         game = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=env)
-        print(f"{'game h':>7} {'frames':>10} {'wall s':>8} {'ms/frame':>9} {'fps':>8} {'RSS MB':>8} {'peak MB':>8}")
+        print(f"{'game h':>7} {'frames':>10} {'wall s':>8} {'ms/frame':>9} {'fps':>8} {'cpu ms/frame':>12} "
+              f"{'RSS MB':>8} {'peak MB':>8}")
         start = time.monotonic()
         next_line = args.every * 60
-        last_wall, last_frames = start, 0
+        last_wall, last_frames, last_cpu = start, 0, 0.0
         reports = []
         for line in game.stdout:
             match = PROGRESS.match(line)
@@ -67,11 +79,14 @@ def main():
                 continue
             next_line += args.every * 60
             now = time.monotonic()
+            cpu = cpu_seconds(game.pid)
             rss, peak = memory_kb(game.pid)
-            ms = (now - last_wall) * 1000.0 / max(1, frames - last_frames)
+            count = max(1, frames - last_frames)
+            ms = (now - last_wall) * 1000.0 / count
+            cpu_ms = (cpu - last_cpu) * 1000.0 / count
             print(f"{seconds / 3600:7.2f} {frames:10d} {now - start:8.0f} {ms:9.4f} {1000.0 / ms if ms else 0:8.0f} "
-                  f"{rss / 1024:8.1f} {peak / 1024:8.1f}", flush=True)
-            last_wall, last_frames = now, frames
+                  f"{cpu_ms:12.4f} {rss / 1024:8.1f} {peak / 1024:8.1f}", flush=True)
+            last_wall, last_frames, last_cpu = now, frames, cpu
         status = game.wait()
     print(f"soak: exit status {status}, {len(reports)} sanitizer report lines")
     for line in reports[:20]:

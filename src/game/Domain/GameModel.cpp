@@ -82,7 +82,7 @@ std::string GameModel::ToJsonText() const {
     for (const auto type : InventoryTypes) inventory.push_back(static_cast<int>(type));
     nlohmann::ordered_json json;
     json["Player"] = Player;
-    json["Cash"] = std::clamp<std::int64_t>(Cash, 0, kMaxSavedCash);
+    json["Cash"] = Cash;
     json["Hotel"] = Hotel;
     json["IsNoAds"] = IsNoAds;
     json["InventoryTypes"] = std::move(inventory);
@@ -183,7 +183,7 @@ std::int64_t GameModel::LoadPlaceCash(std::string_view id) const {
     return clamped;
 }
 void GameModel::SavePlaceCash(std::string_view id, std::int64_t cash) {
-    _store->SetString(Join("Cash", id), std::to_string(std::clamp<std::int64_t>(cash, 0, kMaxSavedCash)));
+    _store->SetString(Join("Cash", id), std::to_string(cash));
     _store->Flush();
 }
 

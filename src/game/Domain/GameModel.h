@@ -25,7 +25,8 @@ public:
     static constexpr std::string_view kUnreadableModelKey = "model.unreadable";
     // Saved values beyond these are clamped on reading, warned about and written back clamped (so
     // the warning comes once), and no sum of them can overflow in play: an edited or damaged save
-    // stays playable. Saving keeps within them too, silently, so play never makes a value that warns.
+    // stays playable. The wallet keeps money within them; a saved level and progress are kept within
+    // them silently, so play never makes a value that warns.
     static constexpr std::int64_t kMaxSavedCash = 1'000'000'000'000'000;
     static constexpr int kMaxSavedProgress = 1'000'000'000;
     static constexpr int kMaxSavedCount = 1'000'000'000;

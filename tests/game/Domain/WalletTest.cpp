@@ -21,7 +21,8 @@ namespace Game::Domain {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+// The most a save holds: money stops there.
+constexpr std::int64_t kMax = GameModel::kMaxSavedCash;
 
 struct Pile : Level::Core::EntityModel {
     Pile() : EntityModel("Hotel1Room1", 0, Domain::EntityType::Room) {}
