@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <atomic>
@@ -88,7 +90,8 @@ TEST_F(WalletTest, AddAndTakeSaturateSaveAndNameTheReason) {
         const std::int64_t applied = c.add ? wallet_->Add(c.amount, reason) : wallet_->Take(c.amount, reason);
         EXPECT_EQ(applied, c.applied);
         EXPECT_EQ(wallet_->Cash(), c.end);
-        EXPECT_EQ(SavedCash(), c.end);
+        // A wallet below 0 (an old or edited save) reads back as 0.
+        EXPECT_EQ(SavedCash(), std::max<std::int64_t>(c.end, 0));
         if (c.applied == 0) {
             EXPECT_TRUE(heard_.changes.empty());
         } else {
