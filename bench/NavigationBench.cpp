@@ -131,6 +131,6 @@ void BM_CrowdStepWalkingAgents(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_CrowdStepWalkingAgents)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdStepWalkingAgents)->Arg(32)->Arg(128)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -82,7 +82,7 @@ int Application::Run() {
     if (options_.autoplay) bot = std::make_unique<Autoplay::AutoplayBot>(runtime);
 
     // Every asset is checked before the save is touched, so a broken file never costs progress.
-    const auto problems = session.Validate();
+    const auto problems = session.Validate(options_.validate);
     if (options_.validate) {
         for (const auto& problem : problems) std::cout << problem << "\n";
         if (problems.empty()) std::cout << "bellhop: assets are valid\n";

@@ -98,6 +98,9 @@ void Runtime::Shutdown() {
     // The game saves while it is torn down (a panel's reward, points still in flight): every scene
     // goes first, oldest first, and the store is closed last.
     if (world_) {
+        // A run that ends by its frame or time limit quits as surely as a closed window: the game
+        // hears it while it still stands.
+        device_.ReportQuit();
         while (!world_->Scenes().empty()) world_->RemoveScene(*world_->Scenes().front());
     }
     if (store_ && store_->IsOpen()) store_->Close();

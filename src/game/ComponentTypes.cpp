@@ -60,8 +60,11 @@
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/Modules/ToiletModule/ToiletModuleView.h"
 #include "game/UI/GameView.h"
+#include "game/UI/Hud/HotelSlotView.h"
+#include "game/UI/Hud/HotelsHudView.h"
 #include "game/UI/Hud/RoomSlotView.h"
 #include "game/UI/Hud/RoomUpgradeHudView.h"
+#include "game/UI/Hud/SplashScreenHudView.h"
 #include "game/UI/PelkScaleAnim.h"
 #include "game/Modules/UINotificationModule/UINotificationModuleView.h"
 #include "game/Modules/UINotificationModule/UINotificationView.h"
@@ -148,6 +151,9 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     UI::PelkScaleAnim::Register(registry);
     UI::Hud::RoomSlotView::Register(registry);
     UI::Hud::RoomUpgradeHudView::Register(registry);
+    UI::Hud::HotelSlotView::Register(registry);
+    UI::Hud::HotelsHudView::Register(registry);
+    UI::Hud::SplashScreenHudView::Register(registry);
     Level::Core::LevelView::Register(registry);
     Camera::CameraController::Register(registry);
     Controls::Joystick::Register(registry);

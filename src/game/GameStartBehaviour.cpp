@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Core/Inject/Injector.h"
+#include "game/Managers/HotelTravel.h"
 #include "game/Managers/HudManager.h"
 #include "game/States/GameInitializeState.h"
 #include "game/States/GameStateManager.h"
@@ -33,10 +34,12 @@ void GameStartBehaviour::StartUp() {
     context->InstallOwned(std::make_unique<Core::Inject::Injector>(*context));
     context->InstallOwned(std::make_unique<States::GameStateManager>());
     context->InstallOwned(std::make_unique<Managers::HudManager>());
+    context->InstallOwned(std::make_unique<Managers::HotelTravel>());
     for (const auto& component : Owner().Components()) context->Install(component.get());
     context->Install(_timer.get());
     // The engine's services (store, scenes, random, device) reach the game through the context too.
     context->Install(&runtime);
+    context->Install(&runtime.GetScenes());
     context->Install(&runtime.GetWallClock());
     context->ApplyInstall();
 

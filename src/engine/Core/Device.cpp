@@ -65,6 +65,9 @@ void Device::ReportFocus(bool focus) {
 }
 
 void Device::ReportQuit() {
+    // The program quits once, however many ways tell it to.
+    if (quitReported_) return;
+    quitReported_ = true;
     ON_QUIT.Invoke();
 }
 

@@ -31,7 +31,8 @@ public:
     void SetModel(std::string model) { model_ = std::move(model); }
     void SetDebugBuild(bool debug) { debugBuild_ = debug; }
 
-    // The front end reports these; the game listens.
+    // The front end reports these; the game listens. The quit notice is given once: by the window
+    // when it is closed, else when the runtime shuts down.
     void ReportFocus(bool focus);
     void ReportQuit();
     Signal<bool> ON_FOCUS;
@@ -47,6 +48,7 @@ private:
     int screenHeight_ = 960;
     ScreenOrientation orientation_ = ScreenOrientation::Portrait;
     bool focus_ = true;
+    bool quitReported_ = false;
 };
 
 }  // namespace Engine::Core

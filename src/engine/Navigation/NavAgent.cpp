@@ -29,7 +29,6 @@ constexpr float kProgressStep = 0.1f;
 constexpr float kStuckSeconds = 0.75f;
 constexpr float kSidestepSeconds = 0.3f;
 constexpr float kSqueezeSeconds = 1.5f;
-constexpr float kBlockingGap = 1.0f;
 
 float Horizontal(const glm::vec3& a, const glm::vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -66,6 +65,7 @@ void NavAgent::OnEnable() {
 void NavAgent::OnDisable() {
     if (system_) system_->Unregister(*this);
     hasDestination_ = false;
+    pendingDestination_ = false;
     moving_ = false;
 }
 
@@ -82,6 +82,17 @@ bool NavAgent::SetDestination(const glm::vec3& destination) {
         Core::Log::Warning("NavAgent '" + Owner().Path() + "': SetDestination on a disabled agent; it stays");
         return false;
     }
+    if (system_ && system_->IsBakePending()) {
+        // Sent off while the floor is still being changed (a hotel setting itself up): the walk
+        // starts on the coming mesh, which is not baked twice for it.
+        requested_ = destination;
+        destination_ = destination;
+        hasDestination_ = true;
+        moving_ = false;
+        pendingDestination_ = true;
+        return true;
+    }
+    pendingDestination_ = false;
     if (!system_ || crowdIndex_ < 0) return false;
     glm::vec3 target;
     if (!system_->Project(destination, target)) return false;
@@ -140,7 +151,7 @@ void NavAgent::ApplyParameters() {
     params.maxSpeed = AppliedSpeed();
     params.maxAcceleration = std::max(0.0f, acceleration);
     params.radius = std::max(0.0f, radius);
-    params.collisionQueryRange = params.radius * 12.0f;
+    params.collisionQueryRange = params.radius * NavigationSystem::kCollisionRangeRadii;
     params.pathOptimizationRange = params.radius * 30.0f;
     crowd->updateAgentParameters(crowdIndex_, &params);
     appliedSpeed_ = AppliedSpeed();
@@ -151,6 +162,7 @@ void NavAgent::ApplyParameters() {
 
 void NavAgent::Stop() {
     hasDestination_ = false;
+    pendingDestination_ = false;
     moving_ = false;
     sidestepSeconds_ = 0.0f;
     squeezeSeconds_ = 0.0f;
@@ -186,6 +198,13 @@ bool NavAgent::Warp(const glm::vec3& position) {
         system_->AddToCrowd(*this);
         return crowdIndex_ >= 0;
     }
+    // With a bake still to come the object is put where asked; the bake puts an enabled agent on
+    // the nearest floor point. Projecting now would bake a floor that is still being changed.
+    if (system && system->IsBakePending()) {
+        GetTransform().SetPosition(position);
+        lastWritten_ = GetTransform().Position();
+        return true;
+    }
     glm::vec3 onMesh;
     if (system && system->ClosestPoint(position, onMesh)) {
         GetTransform().SetPosition(onMesh);
@@ -218,6 +237,23 @@ void NavAgent::WriteObjectPosition(const glm::vec3& onMesh) {
     p.y = system_->FloorHeight(onMesh);
     GetTransform().SetPosition(p);
     lastWritten_ = GetTransform().Position();
+    stepFrom_ = stepTo_ = lastWritten_;
+}
+
+void NavAgent::StepTo(const glm::vec3& onMesh) {
+    stepFrom_ = stepTo_;
+    stepTo_ = onMesh;
+    stepTo_.y = system_->FloorHeight(onMesh);
+}
+
+void NavAgent::Present(float fraction, float deltaSeconds) {
+    if (crowdIndex_ < 0) return;
+    if (stepFrom_ != stepTo_ || lastWritten_ != stepTo_) {
+        const glm::vec3 p = stepFrom_ + (stepTo_ - stepFrom_) * fraction;
+        GetTransform().SetPosition(p);
+        lastWritten_ = GetTransform().Position();
+    }
+    if (moving_ && sidestepSeconds_ <= 0.0f) FaceVelocity(deltaSeconds);
 }
 
 glm::vec3 NavAgent::Velocity() const {
@@ -280,7 +316,7 @@ void NavAgent::AfterCrowdUpdate(float deltaSeconds) {
     dtCrowd* crowd = system_->Crowd();
     const dtCrowdAgent* agent = crowd->getAgent(crowdIndex_);
     const glm::vec3 position(agent->npos[0], agent->npos[1], agent->npos[2]);
-    WriteObjectPosition(position);
+    StepTo(position);
     if (!moving_) return;
 
     if (agent->targetState == DT_CROWDAGENT_TARGET_FAILED) {
@@ -313,7 +349,6 @@ void NavAgent::AfterCrowdUpdate(float deltaSeconds) {
         }
         return;
     }
-    FaceVelocity(deltaSeconds);
     squeezeSeconds_ = std::max(0.0f, squeezeSeconds_ - deltaSeconds);
 
     const float remaining = RemainingDistance();
@@ -343,8 +378,9 @@ bool NavAgent::StepAsideFromNeighbour() {
     for (int i = 0; i < agent->nneis && !blocked; ++i) {
         const dtCrowdAgent* other = crowd->getAgent(agent->neis[i].idx);
         const glm::vec2 toOther(other->npos[0] - position.x, other->npos[2] - position.z);
-        blocked = glm::dot(toOther, forward) > 0.0f &&
-                  glm::length(toOther) <= agent->params.radius + other->params.radius + kBlockingGap;
+        // Any neighbour ahead within the avoidance range: avoidance may hold two agents that far apart.
+        blocked =
+            glm::dot(toOther, forward) > 0.0f && glm::length(toOther) <= agent->params.collisionQueryRange;
     }
     if (!blocked) return false;
     // To the right of the way ahead.
@@ -359,11 +395,21 @@ void NavAgent::FaceVelocity(float deltaSeconds) {
     const float* v = system_->Crowd()->getAgent(crowdIndex_)->vel;
     if (std::hypot(v[0], v[2]) < 0.1f) return;
     const float target = glm::degrees(std::atan2(v[0], v[2]));
-    const float yaw = GetTransform().EulerAngles().y;
-    float diff = std::fmod(target - yaw + 540.0f, 360.0f) - 180.0f;
+    // The facing last written is kept, so that turning needs no round trip through Euler angles;
+    // a rotation set by someone else is read from the object's forward direction.
+    Scene::Transform& transform = GetTransform();
+    const glm::quat current = transform.Rotation();
+    if (current != faceRotation_) {
+        const glm::vec3 forward = current * glm::vec3(0.0f, 0.0f, 1.0f);
+        faceYaw_ = glm::degrees(std::atan2(forward.x, forward.z));
+    }
+    float diff = std::fmod(target - faceYaw_ + 540.0f, 360.0f) - 180.0f;
     const float step = angularSpeed * deltaSeconds;
     diff = std::clamp(diff, -step, step);
-    GetTransform().SetRotation(glm::angleAxis(glm::radians(yaw + diff), glm::vec3(0.0f, 1.0f, 0.0f)));
+    if (diff == 0.0f && current == faceRotation_) return;
+    faceYaw_ += diff;
+    transform.SetRotation(glm::angleAxis(glm::radians(faceYaw_), glm::vec3(0.0f, 1.0f, 0.0f)));
+    faceRotation_ = transform.Rotation();
 }
 
 }  // namespace Engine::Navigation

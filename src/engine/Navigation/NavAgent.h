@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ComponentRegistry.h"
@@ -78,7 +79,13 @@ private:
     void ApplyParameters();
     void RequestTarget();
     void SlideTo(const glm::vec3& target);
+    // Places the object at once (a slide, a warp, an arrival): no blend from the last step.
     void WriteObjectPosition(const glm::vec3& onMesh);
+    // Where the crowd's step took the agent; the object gets there over the frames to the next step.
+    void StepTo(const glm::vec3& onMesh);
+    // Every frame: the object part way (`fraction`) from the last step's start to its end, turned
+    // toward where it walks.
+    void Present(float fraction, float deltaSeconds);
     void Arrive();
     void FaceVelocity(float deltaSeconds);
     bool StepAsideFromNeighbour();
@@ -88,9 +95,15 @@ private:
     bool registered_ = false;
     int crowdIndex_ = -1;
     glm::vec3 lastWritten_{0.0f};
+    glm::vec3 stepFrom_{0.0f}, stepTo_{0.0f};
+    // The facing this agent last gave its object, as a rotation and as the yaw in degrees.
+    glm::quat faceRotation_{0.0f, 0.0f, 0.0f, 0.0f};
+    float faceYaw_ = 0.0f;
     glm::vec3 destination_{0.0f};
     glm::vec3 requested_{0.0f};
     bool hasDestination_ = false;
+    // Sent off before a bake that was asked for: SetDestination runs again once the mesh is there.
+    bool pendingDestination_ = false;
     bool moving_ = false;
     bool partialHandled_ = false;
     bool warnedForRequest_ = false;

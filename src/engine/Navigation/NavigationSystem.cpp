@@ -21,8 +21,10 @@ namespace {
 constexpr int kMaxQueryNodes = 4096;
 // Agents may be up to this wide; the crowd sizes its neighbour search by it.
 constexpr float kMaxAgentRadius = 1.0f;
-// Long frames are stepped in parts so that fast agents do not cut corners.
-constexpr float kMaxCrowdStep = 1.0f / 30.0f;
+// The crowd steps at a fixed rate lower than the frame rate (its steering and avoidance are the
+// dearest work of a frame); between steps the agents' objects are drawn part way from the last
+// step's position to the new one. Long frames take several steps so that fast agents do not cut
+// corners; beyond kMaxCrowdSteps the rest of a very long frame is dropped.
 constexpr int kMaxCrowdSteps = 8;
 // Floor triangles are looked up through a grid of this cell size; a point this close outside a
 // triangle's bounds still counts as on it.
@@ -79,7 +81,17 @@ NavigationSystem::~NavigationSystem() {
 }
 
 void NavigationSystem::OnSceneLoaded(Scene::Scene& scene) {
-    if (SceneHasWalkable(scene)) Rebake();
+    // Baked when first needed: whoever receives the same notice may still change the floor (a level
+    // shows its bought areas), and one bake then serves both.
+    if (SceneHasWalkable(scene)) rebakeRequested_ = true;
+}
+
+void NavigationSystem::BakeIfRequested() const {
+    if (!rebakeRequested_) return;
+    // The mesh asked for is part of what the caller reads; baking it is not a change it can see.
+    auto* self = const_cast<NavigationSystem*>(this);
+    self->rebakeRequested_ = false;
+    self->Rebake();
 }
 
 bool NavigationSystem::Rebake() {
@@ -141,14 +153,19 @@ bool NavigationSystem::Rebake() {
     dtObstacleAvoidanceParams avoid;
     std::memcpy(&avoid, crowd_->getObstacleAvoidanceParams(0), sizeof(avoid));
     avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 7;
+    // Odd: the library leaves a sample of an even division unset.
+    avoid.adaptiveDivs = 5;
     avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 3;
+    avoid.adaptiveDepth = 2;
     crowd_->setObstacleAvoidanceParams(0, &avoid);
 
     for (NavAgent* agent : agents_) {
         AddToCrowd(*agent);
-        if (agent->moving_) agent->RequestTarget();
+        if (agent->pendingDestination_) {
+            agent->SetDestination(agent->requested_);
+        } else if (agent->moving_) {
+            agent->RequestTarget();
+        }
     }
     return true;
 }
@@ -169,14 +186,20 @@ void NavigationSystem::Update(float deltaSeconds) {
         Rebake();
     }
     if (!crowd_) return;
+    // Moves made to the agents' objects since the last frame are taken in every frame, so that the
+    // crowd steers around where characters really are.
     for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->BeforeCrowdUpdate(deltaSeconds);
-    if (deltaSeconds > 0.0f) {
-        const int steps =
-            std::clamp(static_cast<int>(std::ceil(deltaSeconds / kMaxCrowdStep)), 1, kMaxCrowdSteps);
-        const float step = deltaSeconds / static_cast<float>(steps);
-        for (int i = 0; i < steps; ++i) crowd_->update(step, nullptr);
+    if (deltaSeconds > 0.0f) sinceStep_ += deltaSeconds;
+    if (sinceStep_ >= kCrowdStep) {
+        const int steps = std::min(static_cast<int>(sinceStep_ / kCrowdStep), kMaxCrowdSteps);
+        for (int i = 0; i < steps; ++i) crowd_->update(kCrowdStep, nullptr);
+        sinceStep_ = std::min(sinceStep_ - static_cast<float>(steps) * kCrowdStep, kCrowdStep * 0.999f);
+        ++stepCount_;
+        const float stepped = static_cast<float>(steps) * kCrowdStep;
+        for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->AfterCrowdUpdate(stepped);
     }
-    for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->AfterCrowdUpdate(deltaSeconds);
+    const float fraction = sinceStep_ / kCrowdStep;
+    for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->Present(fraction, deltaSeconds);
 }
 
 void NavigationSystem::Register(NavAgent& agent) {
@@ -209,7 +232,7 @@ void NavigationSystem::AddToCrowd(NavAgent& agent) {
     params.height = settings_.agentHeight;
     params.maxAcceleration = agent.acceleration;
     params.maxSpeed = agent.AppliedSpeed();
-    params.collisionQueryRange = agent.radius * 12.0f;
+    params.collisionQueryRange = agent.radius * kCollisionRangeRadii;
     params.pathOptimizationRange = agent.radius * 30.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = agent.CrowdFlags();
@@ -305,10 +328,12 @@ float NavigationSystem::FloorHeight(const glm::vec3& onMesh) const {
 }
 
 bool NavigationSystem::ClosestPoint(const glm::vec3& position, glm::vec3& out) const {
+    BakeIfRequested();
     return Project(position, out) != 0;
 }
 
 bool NavigationSystem::IsOnMesh(const glm::vec3& position, float tolerance) const {
+    BakeIfRequested();
     glm::vec3 onMesh;
     if (!Project(position, onMesh)) return false;
     const float horizontal = glm::length(glm::vec2(onMesh.x - position.x, onMesh.z - position.z));
@@ -316,6 +341,7 @@ bool NavigationSystem::IsOnMesh(const glm::vec3& position, float tolerance) cons
 }
 
 bool NavigationSystem::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) {
+    BakeIfRequested();
     corners.clear();
     glm::vec3 start, end;
     const dtPolyRef startRef = Project(from, start);
@@ -345,6 +371,7 @@ bool NavigationSystem::FindPath(const glm::vec3& from, const glm::vec3& to, std:
 }
 
 bool NavigationSystem::Raycast(const glm::vec3& from, const glm::vec3& to, glm::vec3& hit) {
+    BakeIfRequested();
     glm::vec3 start;
     const dtPolyRef startRef = Project(from, start);
     if (!startRef) {

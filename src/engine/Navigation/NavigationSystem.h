@@ -24,20 +24,25 @@ class NavAgent;
 
 // The navmesh of the loaded scenes, its queries and the crowd that walks the agents on it.
 //
-// The mesh is baked from the walkable and obstacle shapes of every loaded scene whenever a scene
-// with walkable shapes is loaded, and again when a scene that gave shapes to it is unloaded; a
-// scene without walkable shapes leaves the mesh as it is. Rebake() bakes on demand (after areas of
-// a level are switched on, for instance). Enabled agents are put back on a new mesh where they
-// stand, and keep walking to their destinations.
+// The mesh is baked from the walkable and obstacle shapes of every loaded scene once a scene with
+// walkable shapes has loaded, and again when a scene that gave shapes to it is unloaded; a scene
+// without walkable shapes leaves the mesh as it is. A bake asked for (a scene loaded,
+// RequestRebake) runs once, at the first query, destination or frame that needs the mesh, so that
+// the changes made to the floor in between cost no second bake. Rebake() bakes at once. Enabled
+// agents are put back on a new mesh where they stand, and keep walking to their destinations.
 //
 // Heights: the baked mesh knows heights only to a cell, so positions handed out (agents, queries)
 // take the exact height of the floor shape under them.
 class NavigationSystem {
 public:
     static constexpr unsigned short kWalkFlag = 1;
-    static constexpr int kMaxAgents = 128;
+    static constexpr int kMaxAgents = 256;
     // An agent this close to its destination (horizontally) has arrived.
     static constexpr float kArrivalDistance = 0.05f;
+    // The crowd's fixed step: 30 steps a second, every second frame at 60 frames a second.
+    static constexpr float kCrowdStep = 1.0f / 30.0f;
+    // Other agents and walls are avoided within this many radii of an agent.
+    static constexpr float kCollisionRangeRadii = 8.0f;
 
     // `scenes` may be null (benchmarks, tools): the mesh is then baked only by Rebake().
     NavigationSystem(Scene::World& world, Scene::SceneManager* scenes,
@@ -52,13 +57,22 @@ public:
     // Rebakes at the next Update: for changes made across one frame (walls hidden and floors
     // shown by several handlers of one event), so the bake runs once, after all of them.
     void RequestRebake() { rebakeRequested_ = true; }
-    bool HasMesh() const { return mesh_ != nullptr; }
+    bool HasMesh() const {
+        BakeIfRequested();
+        return mesh_ != nullptr;
+    }
+    // Runs the bake asked for, if any.
+    void BakeIfRequested() const;
+    bool IsBakePending() const { return rebakeRequested_; }
     const dtNavMesh* Mesh() const { return mesh_.get(); }
     int BakeCount() const { return bakeCount_; }
+    // Frames in which the crowd stepped, since the start.
+    int StepCount() const { return stepCount_; }
     const NavMeshBuilder::Settings& GetSettings() const { return settings_; }
 
     // Once per frame, before the components' frame hooks: takes in the moves made to agents'
-    // objects since the last frame, steps the crowd and writes the agents' positions back.
+    // objects since the last frame, steps the crowd when its step is due and writes the agents'
+    // positions back, part way between the last two steps.
     void Update(float deltaSeconds);
 
     // Straight-path corners from the mesh point nearest `from` to the one nearest `to` (both
@@ -127,6 +141,9 @@ private:
     std::vector<const Scene::Scene*> bakedScenes_;
     std::vector<NavAgent*> agents_;
     int bakeCount_ = 0;
+    int stepCount_ = 0;
+    // Game time since the crowd's last step.
+    float sinceStep_ = 0.0f;
     bool rebakeRequested_ = false;
 
     static constexpr int kMaxPathPolys = 256;

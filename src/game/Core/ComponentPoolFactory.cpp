@@ -67,10 +67,13 @@ GameObject* ComponentPoolFactory::TakeObject(int sublingIndex, Accepts accepts) 
         _pool.push_back(clone);
     }
     GameObject* object = _pool.front();
-    // An object without the asked component stays first in the pool, so it is neither lost nor
-    // cloned again on the next call.
-    if (!accepts(*object)) return nullptr;
     _pool.pop_front();
+    // An object without the asked component leaves the pool: kept, it would stand first in line and
+    // fail every later call. It goes from the scene too, so that repeated asks pile nothing up.
+    if (!accepts(*object)) {
+        DestroyObject(*object);
+        return nullptr;
+    }
 
     GameObject* content = _content.Get();
     const bool moveToContent = fresh || (_poolStorage && _poolStorage.Get() != content);

@@ -128,6 +128,10 @@ void GameManager::FirePlayersHudOpen(bool isOpen) {
     Raise(ON_PLAYERS_HUD_OPEN, isOpen);
 }
 
+void GameManager::FireHotelsHudRequest() {
+    Raise(ON_HOTELS_HUD_REQUEST);
+}
+
 void GameManager::FireTryShowInterstitial() {
     Raise(ON_TRY_SHOW_INTERSTITIAL);
 }

@@ -85,6 +85,7 @@ public:
     void FireElevatorPurchased();
     void FirePlayerTryDropInventory(Level::Entity::Toilet::ItemToiletController* cabine);
     void FirePlayersHudOpen(bool isOpen);
+    void FireHotelsHudRequest();
     void FireTryShowInterstitial();
 
     // The record that is changed and saved during play.
@@ -114,6 +115,8 @@ public:
     Core::Observer::OneListener<> ELEVATOR_PURCHASED;
     Core::Observer::OneListener<Level::Entity::Toilet::ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
     Core::Observer::OneListener<bool> ON_PLAYERS_HUD_OPEN;
+    // The player stepped into the elevator: the gameplay screen opens the hotels list.
+    Core::Observer::OneListener<> ON_HOTELS_HUD_REQUEST;
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
 
 private:

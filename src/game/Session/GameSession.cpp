@@ -19,8 +19,8 @@ void GameSession::RegisterTypes() {
     RegisterComponentTypes(Engine::Scene::ComponentRegistry::Instance());
 }
 
-std::vector<std::string> GameSession::Validate() {
-    return Validation::AssetValidator(_runtime).Validate();
+std::vector<std::string> GameSession::Validate(bool navigation) {
+    return Validation::AssetValidator(_runtime).Validate(navigation);
 }
 
 void GameSession::OpenSave() {

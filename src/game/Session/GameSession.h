@@ -25,8 +25,9 @@ public:
     // Makes the game's components known to scene files. Once per process is enough; again is harmless.
     static void RegisterTypes();
 
-    // Every problem of the assets, one line each; empty when they can be played.
-    std::vector<std::string> Validate();
+    // Every problem of the assets, one line each; empty when they can be played. `navigation` also
+    // bakes every hotel's floor to check the spots on it (the --validate run; a start skips it).
+    std::vector<std::string> Validate(bool navigation = true);
     // Opens the player's save. Throws Engine::Store::StoreError.
     void OpenSave();
     // Loads the entry scene, which starts the game. Throws Engine::Scene::SceneLoadError.

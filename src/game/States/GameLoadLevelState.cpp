@@ -5,8 +5,10 @@
 #include "game/Domain/GameModel.h"
 #include "game/Level/Core/LevelView.h"
 #include "game/Logger/Log.h"
+#include "game/Managers/HudManager.h"
 #include "game/States/GamePlayState.h"
 #include "game/States/GameStateManager.h"
+#include "game/UI/Hud/SplashScreenHudMediator.h"
 #include "game/Validation/HotelValidator.h"
 
 namespace Game::States {
@@ -18,6 +20,14 @@ int GameLoadLevelState::ClampHotel(int hotel, int scenesInBuild) {
 }
 
 void GameLoadLevelState::Initialize() {
+    if (_chosenHotel) {
+        Domain::GameModel chosen = Domain::GameModel::Load(*_config, _runtime->GetStore());
+        chosen.Hotel = *_chosenHotel;
+        chosen.Save();
+    }
+    // A splash still registered from the last load is closed first: one view, one splash.
+    _hudManager->HideAdditional<UI::Hud::SplashScreenHudMediator>();
+    _hudManager->ShowAdditional<UI::Hud::SplashScreenHudMediator>();
     auto& scenes = _runtime->GetScenes();
     Domain::GameModel model = Domain::GameModel::Load(*_config, _runtime->GetStore());
     _hotel = ClampHotel(model.Hotel, scenes.SceneCountInBuild());

@@ -8,6 +8,7 @@
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Player/States/PlayerIdleState.h"
 #include "game/Logger/Log.h"
+#include "game/Managers/HotelTravel.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
@@ -22,6 +23,8 @@
 #include "game/Modules/UtilityModule/UtilityModule.h"
 #include "game/Modules/UtilityModule/UtilityModuleView.h"
 #include "game/Plugins/Joystick/Joystick.h"
+#include "game/States/GameLoadLevelState.h"
+#include "game/States/GameStateManager.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
 
@@ -66,6 +69,8 @@ void GamePlayState::Initialize() {
     // The areas have shown or hidden their floors and walls by now.
     _runtime->GetNavigation().RequestRebake();
     _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
+    if (_context->Has<Managers::HotelTravel>())
+        _context->Get<Managers::HotelTravel>().ON_TRAVEL.Add({this, &GamePlayState::OnTravel});
     _hudManager->ShowAdditional<UI::Hud::GamePlayHudMediator>();
     auto& joystick = Required<Controls::Joystick>(_gameView->_joystick, "joystick");
     joystick.JoystickVisibility(_gameManager->Model.JoystickVisibility);
@@ -136,6 +141,11 @@ void GamePlayState::OnAreaPurchased(Level::Entity::Area::AreaController*) {
     _runtime->GetNavigation().RequestRebake();
 }
 
+void GamePlayState::OnTravel(int hotelSceneIndex) {
+    // Ends this state; the hotel being left saves what it owes under its own index first.
+    _context->Get<GameStateManager>().SwitchToState(std::make_unique<GameLoadLevelState>(hotelSceneIndex));
+}
+
 void GamePlayState::DisposeLevelModules() {
     for (auto& module : _levelModules) module->Dispose();
     _levelModules.clear();
@@ -148,6 +158,8 @@ void GamePlayState::Dispose() {
                            : nullptr)
         camera->SetEnabled(false);
     if (_gameManager) _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
+    if (_context && _context->Has<Managers::HotelTravel>())
+        _context->Get<Managers::HotelTravel>().ON_TRAVEL.Remove({this, &GamePlayState::OnTravel});
     // The player may be standing on a spot of a room or the reception: its stay ends while the spot
     // still exists.
     if (_player) _player->Dispose();

@@ -37,7 +37,7 @@ std::vector<std::string> AssetValidator::CheckGameConfig(const Config::GameConfi
     return problems;
 }
 
-std::vector<std::string> AssetValidator::Validate() {
+std::vector<std::string> AssetValidator::Validate(bool navigation) {
     std::vector<std::string> problems;
     try {
         const auto config = Config::GameConfig::Load(runtime_.GetResources());
@@ -63,7 +63,7 @@ std::vector<std::string> AssetValidator::Validate() {
             if (index == 0) continue;
             auto hotelProblems = HotelValidator::Check(scene.roots, path.generic_string());
             // Spots are checked on a hotel whose own rules hold.
-            if (hotelProblems.empty())
+            if (hotelProblems.empty() && navigation)
                 hotelProblems = NavigationCheck::Check(std::move(scene.roots), path.generic_string());
             for (auto& problem : hotelProblems) problems.push_back(std::move(problem));
         } catch (const Engine::Scene::SceneLoadError& e) {

@@ -19,7 +19,9 @@ namespace Game::Validation {
 class AssetValidator {
 public:
     explicit AssetValidator(Engine::Runtime& runtime) : runtime_(runtime) {}
-    std::vector<std::string> Validate();
+    // `navigation` also bakes each hotel's floor to check that every spot and route point lies on
+    // it: thorough, but the dearest part of a start, so only the --validate run asks for it.
+    std::vector<std::string> Validate(bool navigation = true);
 
     // What the game needs of the game record beyond reading it: the fallback character (key 0 of
     // PlayersMap) and an attribute record for every attribute a character has a bonus for.

@@ -131,11 +131,46 @@ TEST_F(NavAgentTest, TwoAgentsHeadOnInANarrowCorridorBothArrive) {
             return eastDone && westDone;
         },
         12 * kFps);
-    EXPECT_GT(frames, 0) << "east arrived " << eastDone << ", west arrived " << westDone;
+    EXPECT_GT(frames, 0) << "east arrived " << eastDone << ", west arrived " << westDone << " at "
+                         << east.Owner().GetTransform().Position().x << ","
+                         << east.Owner().GetTransform().Position().z << " and "
+                         << west.Owner().GetTransform().Position().x << ","
+                         << west.Owner().GetTransform().Position().z;
     EXPECT_LE(glm::length(east.Owner().GetTransform().Position() - glm::vec3(6, 0, 0)), 0.05f);
     EXPECT_LE(glm::length(west.Owner().GetTransform().Position() - glm::vec3(-6, 0, 0)), 0.05f);
     // They passed each other rather than through each other.
     EXPECT_GT(closest, 0.3f);
+}
+
+TEST_F(NavAgentTest, ACrowdCrossingARoomOfFurnitureArrivesAndIsNeverDrawnInsideIt) {
+    // The crowd steps less often than frames are drawn; every frame, between steps too, each
+    // character stands on the floor clear of the blocks, and every one of them gets there.
+    AddFloor("Floor", {0, 0, 0}, 20, 12);
+    for (int i = 0; i < 4; ++i)
+        AddBlock("Bed" + std::to_string(i), {-6.0f + 4.0f * i, 0, (i % 2) ? 1.5f : -1.5f}, 1.5f, 3);
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 12; ++i)
+        agents.push_back(
+            &AddAgent("Guest" + std::to_string(i), {(i % 2) ? 9.0f : -9.0f, 0, -5.0f + i * 0.9f}));
+    ASSERT_TRUE(Nav().Rebake());
+    RunFrames(1);
+    for (std::size_t i = 0; i < agents.size(); ++i)
+        ASSERT_TRUE(
+            agents[i]->SetDestination({(i % 2) ? -9.0f : 9.0f, 0, 5.0f - static_cast<float>(i) * 0.9f}));
+    int inside = 0;
+    const int frames = RunUntil(
+        [&] {
+            bool all = true;
+            for (NavAgent* agent : agents) {
+                // Agents keep their radius from the blocks; a point inside one is off the mesh.
+                inside += !Nav().IsOnMesh(agent->Owner().GetTransform().Position(), 0.05f);
+                all = all && agent->HasArrived();
+            }
+            return all;
+        },
+        20 * kFps);
+    EXPECT_GT(frames, 0) << "not every guest arrived";
+    EXPECT_EQ(inside, 0);
 }
 
 TEST_F(NavAgentTest, MoveKeepsADirectlySteeredCharacterOnTheFloorAndSlidesAlongWalls) {

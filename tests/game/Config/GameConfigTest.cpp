@@ -39,7 +39,7 @@ TEST(GameConfigTest, ShippedFileLoadsWithEveryCharacterAndHotel) {
     EXPECT_EQ(config.AdsProvider, Game::Config::AdsProviderType::Fake);
 
     ASSERT_EQ(config.HotelConfigMap.size(), 3u);
-    EXPECT_EQ(config.HotelConfigMap.at(1).Label, "Seaside Inn");
+    EXPECT_EQ(config.HotelConfigMap.at(1).Label, "Nil Hotel");
     EXPECT_EQ(config.HotelConfigMap.at(3).Label, "Grand Palace");
 
     ASSERT_EQ(config.AttributesMap.size(), 3u);

@@ -3,12 +3,14 @@
 #include <glm/glm.hpp>
 #include <random>
 
+#include "engine/Navigation/NavigationSystem.h"
 #include "engine/Runtime.h"
 #include "engine/Scene/SceneLoader.h"
 #include "game/Session/PlayObjects.h"
 #include "game/ComponentTypes.h"
 #include "game/GameStartBehaviour.h"
 #include "game/Level/Core/ItemUtilityView.h"
+#include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Entity/Cleaner/CleanerController.h"
 #include "game/Level/Entity/Loader/LoaderController.h"
 #include "game/Level/Entity/Reception/LineController.h"
@@ -137,6 +139,27 @@ TEST_F(Hotel1Test, TheRunReportCountsTheToiletBlocksAndStaffBoughtInPlay) {
     EXPECT_EQ(stats.Upgrades().at("Cleaner"), 1);
     EXPECT_EQ(stats.Upgrades().at("Loader"), 0);
     runtime_.reset();  // the play state lets the statistics go before they do
+}
+
+TEST_F(Hotel1Test, TheFloorIsBakedOnceForTheLoadAndOnceForEachAreaBought) {
+    const auto& navigation = runtime_->GetNavigation();
+    for (int i = 0; i < 10; ++i) runtime_->RunFrame();
+    // The hotel hides its unbought areas while it sets itself up; its guests are already walking.
+    EXPECT_EQ(navigation.BakeCount(), 1);
+    auto& manager = Manager();
+    ASSERT_FALSE(Play().manager->AreasMap.empty());
+    const auto areas = manager.AreasMap;
+    auto* area = areas.rbegin()->second;
+    manager.Model.SaveLvl(areas.rbegin()->first);
+    manager.FireLevelChanged(areas.rbegin()->first);
+    manager.Model.Cash = 1'000'000;
+    for (int frame = 0; frame < 600 && !area->Model().IsPurchased; ++frame) {
+        area->ItemBuyUpdate().FirePlayerOnItem();
+        runtime_->RunFrame();
+    }
+    ASSERT_TRUE(area->Model().IsPurchased);
+    for (int i = 0; i < 10; ++i) runtime_->RunFrame();
+    EXPECT_EQ(navigation.BakeCount(), 2);
 }
 
 }  // namespace

@@ -141,13 +141,21 @@ TEST_F(ComponentPoolFactoryTest, GetPlacesTheObjectAtTheAskedSiblingIndex) {
     EXPECT_FALSE(warm[0]->ActiveSelf());
 }
 
-TEST_F(ComponentPoolFactoryTest, ObjectWithoutTheAskedComponentIsNeitherHandedOutNorLost) {
-    Build(1);
-    EXPECT_EQ(pool->Get<Missing>(), nullptr);
+TEST_F(ComponentPoolFactoryTest, ObjectWithoutTheAskedComponentIsDroppedFromThePool) {
+    Build(2);
+    GameObject* second = ChildrenOf(*storage)[1];
     EXPECT_EQ(pool->Get<Missing>(), nullptr);
     EXPECT_EQ(pool->CountInstances(), 0);
     EXPECT_EQ(pool->CountIdle(), 1);
-    EXPECT_EQ(storage->ChildCount(), 1u);  // no clone for the failed asks
+    // The next ask is not stuck behind the dropped object.
+    EXPECT_EQ(pool->Get<GameObject>(), second);
+
+    // Asked again and again while empty: each clone is dropped and none stays in the scene.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(pool->Get<Missing>(), nullptr);
+    world.FlushDestroyed();
+    EXPECT_EQ(pool->CountIdle(), 0);
+    EXPECT_EQ(storage->ChildCount(), 0u);
+    EXPECT_EQ(ChildrenOf(*content), std::vector<GameObject*>{second});
     EXPECT_NE(pool->Get<PoolItem>(), nullptr);
 }
 

@@ -29,8 +29,8 @@ protected:
         world_.Attach(ViewBuilder::Room(RoomRecord(1, 1, 40), 3));
         world_.Attach(ViewBuilder::Room(RoomRecord(2, 2, 80), 2));
         for (const char* name : {"Elevator", "SpareElevator"}) {
-            auto elevator = std::make_unique<Engine::Scene::GameObject>(name);
-            elevator->AddComponent<Level::Entity::Elevator::ElevatorView>();
+            auto elevator = ViewBuilder::Elevator({.Area = 3, .PricePurchase = 1000});
+            elevator->SetName(name);
             world_.Attach(std::move(elevator));
         }
         world_.Model().SavePlaceIsPurchased("Hotel1Cleaner1");
@@ -81,7 +81,7 @@ TEST_F(EntityModuleTest, MakesTheHotelsEntitiesAndItsLevelTable) {
     EXPECT_NE(manager.Elevator, nullptr);
     EXPECT_EQ(module_->ElevatorView(), view_->ElevatorViews[0]);
     world_.World().FlushDestroyed();
-    EXPECT_NE(world_.LevelObject().Find("Elevator"), nullptr);
+    EXPECT_NE(world_.LevelObject().Find("Hotel1Elevator2"), nullptr);  // named by its controller
     EXPECT_EQ(world_.LevelObject().Find("SpareElevator"), nullptr);
 
     ASSERT_EQ(module_->Cleaners().size(), 1u);

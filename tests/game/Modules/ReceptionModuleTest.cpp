@@ -231,6 +231,27 @@ TEST_F(ReceptionModuleTest, ACheckInSendsTheHeadToItsRoomMovesTheQueueUpAndMakes
     EXPECT_EQ(reception_->Reception()->Model().Cash, 7);
 }
 
+// Served with nobody at the head of the queue: nothing is sent or paid, the room stays reserved
+// (it is not offered to the desk again) and the desk goes idle.
+TEST_F(ReceptionModuleTest, ACheckInWithNobodyAtTheHeadKeepsTheRoomReservedAndTheDeskIdle) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return QueueIdle(); }));
+    auto& line = reception_->Reception()->Line();
+    UnitController* second = AtPlace(1);
+    line.SetUnit(line.PlaceUnitMap()[0].first, nullptr);
+
+    StandOnDesk(1.0f);
+    RunFrames(10);
+
+    EXPECT_FALSE(gameManager_->Rooms[0]->IsAvailable());
+    EXPECT_FALSE(DeskRegistered());
+    EXPECT_LE(Desk()->Model().Duration, 0.0f);
+    EXPECT_EQ(AtPlace(0), nullptr);
+    EXPECT_EQ(AtPlace(1), second);
+    EXPECT_EQ(reception_->Customers().size(), 3u);
+    EXPECT_EQ(reception_->Reception()->Model().Cash, 0);
+}
+
 TEST_F(ReceptionModuleTest, ThePlayerLeavingTheDeskKeepsTheServiceLeftForItsReturn) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return QueueIdle(); }));

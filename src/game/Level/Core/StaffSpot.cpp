@@ -66,7 +66,6 @@ bool StaffSpot::PayPurchase() {
 }
 
 void StaffSpot::OpenUpdate() {
-    _spot.Model().Duration = 1.0f;
     if (auto* hud = _view.HudView()) hud->ReadyToUpdate();
     CheckIsUpdatable(_gameManager.Model.LoadProgress());
 }
@@ -75,6 +74,9 @@ void StaffSpot::CheckIsUpdatable(int progress) {
     const bool updatable =
         EntityUpdatableController::IsUpdatable(_model.IsMaxed, progress, _model.TargetUpdateProgress);
     if (auto* hud = _view.HudView()) hud->Owner().SetActive(updatable);
+    // Open only while an upgrade is offered: a player leaving an open spot puts it back in the
+    // registry, and a spot that takes no money would hold whoever stands on it.
+    _spot.Model().Duration = updatable ? 1.0f : 0.0f;
     if (updatable)
         _gameManager.AddItem(&_spot);
     else

@@ -18,6 +18,8 @@ InventoryController::InventoryController(InventoryView* view, Domain::InventoryT
       _stateManager(std::make_unique<Game::Core::StateManager::StateManager<States::InventoryState>>()) {
     if (view == nullptr) throw std::invalid_argument("a supply item needs its view");
     _context.Install(this, &_injector);
+    // Supplies change state on every pick-up and delivery: silent like every controller's.
+    _stateManager->IsSendLogs = false;
     _injector.Inject(_stateManager.get());
 }
 

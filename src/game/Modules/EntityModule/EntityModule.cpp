@@ -60,9 +60,8 @@ void EntityModule::SetRooms() {
 void EntityModule::SetElevators() {
     const auto& views = _view->ElevatorViews;
     if (views.empty()) return;
-    // The elevator's own controller comes with the hotels list; until then the hotel knows it has one.
     _elevatorView = views.front();
-    _elevator = std::make_unique<Level::Entity::Elevator::ElevatorController>();
+    _elevator = std::make_unique<Level::Entity::Elevator::ElevatorController>(_elevatorView, *_context);
     _gameManager->Elevator = _elevator.get();
     for (std::size_t i = 1; i < views.size(); ++i) {
         auto& object = views[i]->Owner();

@@ -40,6 +40,7 @@ public:
     }
     // The view of the hotel's one elevator; none when the hotel has no elevator.
     Level::Entity::Elevator::ElevatorView* ElevatorView() const { return _elevatorView; }
+    Level::Entity::Elevator::ElevatorController* Elevator() const { return _elevator.get(); }
 
 private:
     void SetAreas();

@@ -144,11 +144,8 @@ void ReceptionModule::OnCustomerWalkIn(RoomController* room) {
     if (room == nullptr) return;
     auto& line = _reception->Line();
     UnitController* customer = line.GetFirstCustomer();
-    if (customer == nullptr) {
-        // Nobody to send: keeping the room reserved would take it out of the hotel for good.
-        room->SetAvailable(true);
-        return;
-    }
+    // Nobody at the head (a queue without places): the room stays reserved and the desk idle.
+    if (customer == nullptr) return;
     customer->Area = room->Model().Area;
     _gameManager->CustomerRoomMap[customer] = room;
     customer->SwitchToState(std::make_unique<Level::Units::States::UnitWalkToRoomState>());

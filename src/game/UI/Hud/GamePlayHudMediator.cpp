@@ -6,6 +6,7 @@
 #include "game/Level/Core/LevelView.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
+#include "game/UI/Hud/HotelsHudMediator.h"
 
 namespace Game::UI::Hud {
 
@@ -21,6 +22,7 @@ void GamePlayHudMediator::Show() {
     _view->ShopButton().onClick.Add({this, &GamePlayHudMediator::OnShopButtonClick});
     _gameManager->LEVEL_CHANGED.Add({this, &GamePlayHudMediator::UpdateMaxProgress});
     _gameManager->ELEVATOR_PURCHASED.Add({this, &GamePlayHudMediator::HotelsButtonVisibility});
+    _gameManager->ON_HOTELS_HUD_REQUEST.Add({this, &GamePlayHudMediator::OnHotelsButtonClick});
 }
 
 // The view stays bound to the record: it keeps showing the wallet until another screen binds it.
@@ -31,6 +33,7 @@ void GamePlayHudMediator::Hide() {
     _view->ShopButton().onClick.Remove({this, &GamePlayHudMediator::OnShopButtonClick});
     _gameManager->LEVEL_CHANGED.Remove({this, &GamePlayHudMediator::UpdateMaxProgress});
     _gameManager->ELEVATOR_PURCHASED.Remove({this, &GamePlayHudMediator::HotelsButtonVisibility});
+    _gameManager->ON_HOTELS_HUD_REQUEST.Remove({this, &GamePlayHudMediator::OnHotelsButtonClick});
 }
 
 void GamePlayHudMediator::UpdateMaxProgress(int lvl) {
@@ -46,9 +49,12 @@ void GamePlayHudMediator::HotelsButtonVisibility() {
     _view->HotelsButton().Owner().SetActive(visible);
 }
 
-// The hotels, players, settings and shop screens open from here once they exist; until then their
-// buttons answer nothing.
-void GamePlayHudMediator::OnHotelsButtonClick() {}
+void GamePlayHudMediator::OnHotelsButtonClick() {
+    HotelsHudMediator::Open(*_hudManager);
+}
+
+// The players, settings and shop screens open from here once they exist; until then their buttons
+// answer nothing.
 
 void GamePlayHudMediator::OnPlayersButtonClick() {}
 

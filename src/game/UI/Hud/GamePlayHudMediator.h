@@ -18,7 +18,8 @@ class HudManager;
 namespace Game::UI::Hud {
 
 // The gameplay bar: open for the whole of play. It keeps the bar's threshold in step with the
-// hotel level and shows the hotels button once the hotel's elevator is bought.
+// hotel level and shows the hotels button once the hotel's elevator is bought. It opens the hotels
+// list from that button and when the player steps into the elevator.
 class GamePlayHudMediator : public Core::Mediator<GamePlayHudView> {
 public:
     // Takes the threshold of level `lvl`.

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "game/Level/Core/EntityModel.h"
 #include "game/Level/Core/EntityUpdatableController.h"
+#include "game/Level/Entity/Area/AreaModel.h"
+#include "game/Level/Entity/Toilet/ToiletModel.h"
+#include "game/Level/Entity/Utility/UtilityModel.h"
 
 namespace Game::Level::Core {
 namespace {
@@ -46,6 +51,34 @@ TEST(EntityModelTest, KindWithoutLevelsIsMaxedAtOnce) {
     model.UpdateModel();
     EXPECT_TRUE(model.IsMaxed);
     EXPECT_EQ(model.LvlNext, model.Lvl);
+}
+
+// The shipped kinds that have no level table, made as their controllers make them: none may offer an
+// upgrade, whatever level was saved for it.
+TEST(EntityModelTest, KindsWithoutALevelTableAreMaxedFromCreation) {
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<EntityModel>(int)>>> kinds{
+        {"area", [](int lvl) { return std::make_unique<Entity::Area::AreaModel>("Hotel1Area2", lvl,
+                                                                                Domain::EntityType::Area,
+                                                                                Config::AreaConfig{}); }},
+        {"toilet block",
+         [](int lvl) {
+             return std::make_unique<Entity::Toilet::ToiletModel>("Hotel1WC1", lvl, Domain::EntityType::WC,
+                                                                  Config::ToiletConfig{}, 0);
+         }},
+        {"supply store",
+         [](int lvl) {
+             return std::make_unique<Entity::Utility::UtilityModel>("Hotel1Utility0", lvl,
+                                                                    Domain::EntityType::Utility,
+                                                                    Config::UtilityConfig{});
+         }},
+    };
+    for (const auto& [name, make] : kinds) {
+        for (const int lvl : {0, 3}) {
+            const auto model = make(lvl);
+            EXPECT_TRUE(model->IsMaxed) << name << " at level " << lvl;
+            EXPECT_EQ(model->LvlNext, lvl) << name << " at level " << lvl;
+        }
+    }
 }
 
 TEST(EntityModelTest, UpgradesWalkTheTableAndStopAtItsLastEntry) {

@@ -7,15 +7,19 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneLoader.h"
+#include "engine/Scene/SceneManager.h"
 #include "engine/Scene/World.h"
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Time/Clock.h"
@@ -36,6 +40,7 @@
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Entity/Area/AreaView.h"
+#include "game/Level/Entity/Elevator/ElevatorView.h"
 #include "game/Level/Entity/Room/RoomController.h"
 #include "game/Level/Entity/Room/RoomView.h"
 #include "game/Level/Player/PlayerController.h"
@@ -62,6 +67,10 @@ public:
         store_.Open(folder_ / "store.sqlite");
         config_ = Config::GameConfig::FromJson({{"DefaultCash", defaultCash}, {"DefaultHotel", 1}}, "test");
         scene_ = &world_.CreateScene("Hotel1", 1);
+        loader_ = std::make_unique<Engine::Scene::SceneLoader>(Engine::Scene::ComponentRegistry::Instance(),
+                                                               folder_);
+        scenes_ = std::make_unique<Engine::Scene::SceneManager>(world_, *loader_);
+        SetScenesInBuild(3);
 
         auto level = std::make_unique<GameObject>("Level");
         levelView_ = &level->AddComponent<Level::Core::LevelView>();
@@ -102,7 +111,7 @@ public:
         context_ = std::make_unique<Core::Inject::Context>();
         injector_ = std::make_unique<Core::Inject::Injector>(*context_);
         context_->Install(injector_.get(), manager_.get(), &config_, timer_.get(), levelView_, gameView_,
-                          &hudManager_);
+                          &hudManager_, scenes_.get());
         injector_->Inject(&hudManager_);
         player_ = std::make_unique<Level::Player::PlayerController>(
             playerView_,
@@ -110,6 +119,14 @@ public:
                                                          *manager_),
             *context_);
         manager_->Player = player_.get();
+    }
+
+    // The entry scene and `count` - 1 hotels; only the count is read, no scene is loaded.
+    void SetScenesInBuild(int count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (int i = 0; i < count; ++i) list.push_back("scenes/S" + std::to_string(i) + ".json");
+        std::ofstream(folder_ / "build.json") << nlohmann::json{{"scenes", list}}.dump();
+        scenes_->LoadBuildList();
     }
 
     // One frame of `seconds`.
@@ -155,6 +172,8 @@ private:
     Config::GameConfig config_;
     Engine::Scene::World world_;
     Engine::Scene::Scene* scene_ = nullptr;
+    std::unique_ptr<Engine::Scene::SceneLoader> loader_;
+    std::unique_ptr<Engine::Scene::SceneManager> scenes_;
     GameObject* levelObject_ = nullptr;
     Level::Core::LevelView* levelView_ = nullptr;
     UI::GameView* gameView_ = nullptr;
@@ -230,6 +249,34 @@ public:
             wall._walls = &Meshes(wallObject, 1);
         }
         view._hidingWallsHolder = &hiding;
+        return object;
+    }
+
+    // An elevator of `config` at `position`: its sign, buy spot, inside spot, meshes, two doors at
+    // x = -0.4 and 0.4, outside walls of two level variants and one wall piece per state.
+    static std::unique_ptr<GameObject> Elevator(const Config::ElevatorConfig& config,
+                                                glm::vec3 position = glm::vec3(0.0f)) {
+        auto object = std::make_unique<GameObject>("Elevator");
+        object->GetTransform().SetLocalPosition(position);
+        auto& view = object->AddComponent<Level::Entity::Elevator::ElevatorView>();
+        view._config = config;
+        view._hudView = &Sign(*object);
+        view._itemBuyUpdateView = &Spot(*object, "Buy", Domain::ItemType::BuyUpdate, {0, 0, 2});
+        view._showHudItemView = &Spot(*object, "Inside", Domain::ItemType::ShowHud);
+        view._meshesHolder = &object->AddChild(std::make_unique<GameObject>("Meshes"));
+        auto& left = object->AddChild(std::make_unique<GameObject>("Left"));
+        left.GetTransform().SetLocalPosition({-0.4f, 1.0f, 0.3f});
+        view._leftDoor = &left;
+        auto& right = object->AddChild(std::make_unique<GameObject>("Right"));
+        right.GetTransform().SetLocalPosition({0.4f, 1.0f, 0.3f});
+        view._rightDoor = &right;
+        view._outsideWalls = &Meshes(object->AddChild(std::make_unique<GameObject>("Outside")), 2);
+        auto& hidden = object->AddChild(std::make_unique<GameObject>("Hidden"));
+        Meshes(hidden.AddChild(std::make_unique<GameObject>("H")), 1);
+        view._wallsHiddenStateHolder = &hidden;
+        auto& bought = object->AddChild(std::make_unique<GameObject>("Bought"));
+        Meshes(bought.AddChild(std::make_unique<GameObject>("B")), 1);
+        view._wallsPurchasedStateHolder = &bought;
         return object;
     }
 

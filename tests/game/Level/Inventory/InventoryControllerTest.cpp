@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
+
+#include "engine/Core/Log.h"
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Time/Clock.h"
@@ -11,6 +16,7 @@
 #include "game/Level/Inventory/InventoryView.h"
 #include "game/Level/Inventory/States/InventoryFlyState.h"
 #include "game/Level/Inventory/States/InventoryIdleState.h"
+#include "game/Logger/Log.h"
 
 namespace Game::Level::Inventory {
 namespace {
@@ -39,6 +45,28 @@ protected:
     std::unique_ptr<InventoryController> inventory_;
     std::vector<glm::vec3> landed_;
 };
+
+TEST_F(InventoryControllerTest, ChangesOfStateWriteNoLogLines) {
+    const auto path = std::filesystem::temp_directory_path() / "bellhop_inventory_state_test.log";
+    std::filesystem::remove(path);
+    const bool enabled = Logger::Log::IsLogsEnabled;
+    Logger::Log::IsLogsEnabled = true;
+    Engine::Core::Log::SetQuiet(false);
+    ASSERT_TRUE(Engine::Core::Log::OpenFile(path.string()));
+    inventory_->Fly({1.0f, 0.0f, 0.0f}, 0.1f);
+    inventory_->Idle();
+    Logger::Log::Info("written");  // the log itself is on
+    Engine::Core::Log::CloseFile();
+    Engine::Core::Log::SetQuiet(true);
+    Logger::Log::IsLogsEnabled = enabled;
+
+    std::ifstream file(path);
+    std::stringstream written;
+    written << file.rdbuf();
+    EXPECT_NE(written.str().find("written"), std::string::npos);
+    EXPECT_EQ(written.str().find("Change state"), std::string::npos) << written.str();
+    std::filesystem::remove(path);
+}
 
 TEST_F(InventoryControllerTest, FliesStraightFromWhereItIsAndLandsOnTheEndPoint) {
     view_->SetPosition({0.0f, 0.0f, 0.0f});

@@ -7,6 +7,7 @@
 #include "engine/UI/Text.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
 #include "game/UI/Hud/GamePlayHudView.h"
+#include "game/UI/Hud/HotelsHudView.h"
 #include "game/UI/Hud/LevelUpHudView.h"
 
 namespace Game::UI::Hud {
@@ -96,13 +97,13 @@ TEST_F(GamePlayHudTest, HotelsButtonIsShownInADebugBuildFromTheStart) {
 
 TEST_F(GamePlayHudTest, MenuButtonsTakeTouchesAndTheRestOfTheScreenSteers) {
     Start();
+    RunSeconds(Context().Get<Config::GameConfig>().SplashScreenDuration);  // the splash has gone
     auto& input = runtime_->GetInput();
     input.LayoutCanvases();
     for (const char* name : {"HotelsButton", "PlayersButton", "SettingsButton", "ShopButton"}) {
         auto& button = Object(std::string("Game/Canvas/GamePlayHud/MenuButtons/") + name);
         const auto rect = button.GetComponent<Engine::UI::RectTransform>()->DrawnRect();
         EXPECT_EQ(input.Raycast(Canvas().CanvasToScreen(rect.Center())), &button) << name;
-        EXPECT_TRUE(button.GetComponent<Engine::UI::Button>()->Click()) << name;  // nothing opens yet
     }
     // The bar's pills and the notices lie over the stick's area without stealing its touches.
     EXPECT_EQ(input.Raycast(Canvas().CanvasToScreen(Canvas().Size() * 0.5f)),
@@ -111,6 +112,14 @@ TEST_F(GamePlayHudTest, MenuButtonsTakeTouchesAndTheRestOfTheScreenSteers) {
         Object("Game/Canvas/GamePlayHud/CashPill").GetComponent<Engine::UI::RectTransform>()->DrawnRect();
     EXPECT_EQ(input.Raycast(Canvas().CanvasToScreen(pill.Center())), &Object("Game/Canvas/Joystick"));
     EXPECT_TRUE(Bar().IsActive());
+
+    // The hotels button opens the hotels list, which covers the stick until it is closed.
+    At<Engine::UI::Button>("Game/Canvas/GamePlayHud/MenuButtons/HotelsButton").Click();
+    EXPECT_TRUE(At<HotelsHudView>("Game/Canvas/HotelsHud").IsActive());
+    EXPECT_NE(input.Raycast(Canvas().CanvasToScreen(Canvas().Size() * 0.5f)),
+              &Object("Game/Canvas/Joystick"));
+    At<Engine::UI::Button>("Game/Canvas/HotelsHud/Card/CloseButton").Click();
+    EXPECT_FALSE(At<HotelsHudView>("Game/Canvas/HotelsHud").IsActive());
 }
 
 TEST_F(GamePlayHudTest, LeavingTheHotelClosesTheBarAndComingBackOpensItOnce) {

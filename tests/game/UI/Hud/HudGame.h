@@ -2,7 +2,9 @@
 
 // The shipped entry scene, configuration and screen prefabs, played on a small hotel of two areas:
 // area 1 (opens at level 1, reward 100) with a room worth 30 progress and area 2 (level 2, reward
-// 200) with a room worth 40. So MaxProgress(1) is 30, MaxProgress(2) is 70 and MaxLevels is 3.
+// 200) with a room worth 40. So MaxProgress(1) is 30, MaxProgress(2) is 70 and MaxLevels is 3. An
+// elevator stands in area 2. The build holds the entry scene and `hotelsInBuild_` copies of the
+// hotel (each copy keeps its own saved places under its own scene index).
 
 #include <gtest/gtest.h>
 
@@ -69,11 +71,20 @@ protected:
       { "prefab": "Prefabs/Room", "name": "Room1", "position": [3, 0, 3],
         "overrides": { "": { "components": { "RoomView": { "_config": { "$record": "Room1" } } } } } },
       { "prefab": "Prefabs/Room", "name": "Room2", "position": [13, 0, 3],
-        "overrides": { "": { "components": { "RoomView": { "_config": { "$record": "Room2" } } } } } }
+        "overrides": { "": { "components": { "RoomView": { "_config": { "$record": "Room2" } } } } } },
+      { "name": "Elevator", "position": [13, 0, 8],
+        "components": [ { "type": "ElevatorView", "_hudView": "./Hud", "_itemBuyUpdateView": "./Buy",
+          "_showHudItemView": "./Inside", "_meshesHolder": "./Meshes", "_leftDoor": "./Left", "_rightDoor": "./Right",
+          "_config": { "Area": 2, "PricePurchase": 500 } } ],
+        "children": [
+          { "name": "Hud", "components": [ { "type": "EntityHudView" } ] },
+          { "name": "Buy", "position": [0, 0, -2], "components": [ { "type": "ItemView", "_type": "BuyUpdate" } ] },
+          { "name": "Inside", "components": [ { "type": "ItemView", "_type": "ShowHud" } ] },
+          { "name": "Meshes" }, { "name": "Left", "position": [-0.4, 1, 0.3] }, { "name": "Right", "position": [0.4, 1, 0.3] }
+        ] }
     ]
   } ]
 })";
-        std::ofstream(assets / "build.json") << R"({"scenes": ["scenes/Entry.json", "scenes/Hotel.json"]})";
         RegisterComponentTypes(Engine::Scene::ComponentRegistry::Instance());
     }
 
@@ -85,6 +96,9 @@ protected:
     // Plays the hotel from a record with this level, progress and cash. The entry scene's camera is
     // pointed down at the hotel so that world points show on the screen.
     void Start(int lvl = 1, int progress = 0, std::int64_t cash = 0, bool debugBuild = true) {
+        std::string scenes = R"("scenes/Entry.json")";
+        for (int i = 0; i < hotelsInBuild_; ++i) scenes += R"(, "scenes/Hotel.json")";
+        std::ofstream(root_ / "assets" / "build.json") << R"({"scenes": [)" + scenes + "]}";
         Engine::Runtime::Options options;
         options.assetsDir = root_ / "assets";
         options.dataDir = root_ / "data";
@@ -169,6 +183,7 @@ protected:
     }
 
     std::filesystem::path root_;
+    int hotelsInBuild_ = 1;
     std::unique_ptr<Engine::Runtime> runtime_;
 };
 

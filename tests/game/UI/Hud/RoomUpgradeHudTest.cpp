@@ -13,6 +13,7 @@
 #include "engine/Scene/ComponentRegistry.h"
 #include "game/ComponentTypes.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Session/GameSession.h"
 #include "game/Level/Entity/Area/States/AreaInitializeState.h"
 #include "game/Level/Entity/Room/States/RoomAvailableState.h"
 #include "game/States/GamePlayState.h"
@@ -275,6 +276,65 @@ TEST(RoomUpgradeHudEntrySceneTest, AnUpgradeInTheShippedHotelOpensTheSheetAndAPi
         EXPECT_EQ(game->Find("Canvas/RoomUpgradeHud/Card/Grid")->ChildCount(), 0u);
     }
     EXPECT_EQ(Engine::Core::Log::ErrorCount(), errors);
+    std::filesystem::remove_all(data);
+}
+
+// However the run ends (a closed window, or the frame or time limit of a headless run), ending it
+// with the sheet open saves the upgrade's reward.
+TEST(RoomUpgradeHudEntrySceneTest, ARunEndingWithTheSheetOpenSavesTheReward) {
+    const auto data =
+        std::filesystem::temp_directory_path() / ("bellhop-upgrade-end-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    Session::GameSession::RegisterTypes();
+    Engine::Runtime::Options options;
+    options.assetsDir = BELLHOP_ASSETS_DIR;
+    options.dataDir = data;
+    const auto playedManager = [](Session::GameSession& session) {
+        auto* play = dynamic_cast<States::GamePlayState*>(
+            session.RootContext()->Get<States::GameStateManager>().Current());
+        return play ? play->GameManager() : nullptr;
+    };
+    int expected = 0;
+    {
+        Session::GameSession session(options);
+        session.OpenSave();
+        session.Start();
+        Managers::GameManager* manager = nullptr;
+        for (int frame = 0; frame < 600 && !manager; ++frame) {
+            session.Step();
+            manager = playedManager(session);
+        }
+        ASSERT_NE(manager, nullptr);
+        RoomController* room = nullptr;
+        for (RoomController* candidate : manager->Rooms)
+            if (candidate->Model().IsPurchased && !room) room = candidate;
+        ASSERT_NE(room, nullptr);
+        manager->Wallet.Add(100000, Domain::CashReason::DeveloperPanel);
+        manager->Model.SaveProgress(1000);
+        auto& huds = session.RootContext()->Get<Managers::HudManager>();
+        const auto opened = [&huds] {
+            for (const auto& hud : huds.AdditionalHuds())
+                if (dynamic_cast<RoomUpgradeHudMediator*>(hud.get())) return true;
+            return false;
+        };
+        for (int frame = 0; frame < 100 && !opened(); ++frame) room->ItemBuyUpdate().FirePlayerOnItem();
+        ASSERT_TRUE(opened());
+        expected = manager->Model.LoadProgress() + room->Model().UpdateProgressReward;
+        ASSERT_GT(expected, 1000);
+
+        session.Shutdown();  // no quit notice before: the frame limit was reached
+    }
+    Session::GameSession again(options);
+    again.OpenSave();
+    again.Start();
+    Managers::GameManager* manager = nullptr;
+    for (int frame = 0; frame < 600 && !manager; ++frame) {
+        again.Step();
+        manager = playedManager(again);
+    }
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Model.LoadProgress(), expected);
+    again.Shutdown();
     std::filesystem::remove_all(data);
 }
 

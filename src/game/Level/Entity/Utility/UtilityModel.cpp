@@ -9,6 +9,8 @@ UtilityModel::UtilityModel(std::string id, int lvl, Domain::EntityType type,
     : EntityModel(std::move(id), lvl, type) {
     Area = config.Area;
     TargetPurchaseValue = config.TargetPurchaseProgress;
+    // No level table: maxed from the start, like every kind without levels.
+    UpdateModel();
 }
 
 int UtilityModel::GetLvlLength() const {

@@ -2,12 +2,12 @@
 
 #include "game/Level/Player/PlayerController.h"
 #include "game/Level/Player/PlayerView.h"
-#include "game/Managers/HudManager.h"
+#include "game/Managers/GameManager.h"
 
 namespace Game::Level::Player::States {
 
 void PlayerElevatorState::Initialize() {
-    // The hotels list opens here once that screen exists.
+    _gameManager->FireHotelsHudRequest();
     _player->View().Idle(_player->Model().Sex, CarriedCount(*_gameManager));
     PlayerItemState::Initialize();
 }

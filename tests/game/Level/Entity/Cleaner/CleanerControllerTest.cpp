@@ -11,6 +11,7 @@
 #include "game/Level/Entity/Cleaner/States/CleanerReadyToPurchaseState.h"
 #include "game/Level/Entity/Cleaner/States/CleanerWalkHomeState.h"
 #include "game/Level/Entity/Cleaner/States/CleanerWalkToItemState.h"
+#include "game/Level/Player/States/PlayerItemState.h"
 
 namespace Game::Level::Entity::Cleaner {
 namespace {
@@ -78,6 +79,24 @@ TEST_F(CleanerControllerTest, HiringTakesAtMostTenPerFrameAndPausesThePlayer) {
     // Gone with the cleaner: no spot of it stays in the registry.
     cleaner.Dispose();
     EXPECT_FALSE(staff_.Registered(cleaner.ItemBuyUpdate()));
+}
+
+TEST_F(CleanerControllerTest, HiredWhileTheFirstUpgradeWaitsForProgressTheSpotStaysShutWhenThePlayerLeavesIt) {
+    auto config = StaffWorld::Record<Config::CleanerConfig>(1, 25);
+    config.Lvls[1].TargetUpdateProgress = 6;
+    auto& cleaner = Add(config);
+    staff_.world.Player().SwitchToState(
+        std::make_unique<Player::States::PlayerItemState>(&cleaner.ItemBuyUpdate()));
+    staff_.world.Model().Cash = 100;
+    for (int frame = 0; frame < 3; ++frame) cleaner.ItemBuyUpdate().FirePlayerOnItem();
+    ASSERT_NE(In<States::CleanerIdleState>(), nullptr);
+    // The purchase pauses the player, which takes it off the spot: a spot that takes no money must
+    // not be offered again, or the player (and the autoplay bot) stands on it for nothing.
+    EXPECT_TRUE(staff_.PlayerPaused());
+    EXPECT_FALSE(staff_.Registered(cleaner.ItemBuyUpdate()));
+    staff_.world.Model().SaveProgress(6);
+    staff_.world.Manager().FireProgressChanged(6);
+    EXPECT_TRUE(staff_.Registered(cleaner.ItemBuyUpdate()));
 }
 
 TEST_F(CleanerControllerTest, HiddenUntilTheProgressReachesTheTarget) {
