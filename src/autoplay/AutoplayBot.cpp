@@ -79,7 +79,10 @@ void AutoplayBot::Step() {
     if (!Game::Session::PlayObjects::Find(_runtime, play)) {
         _finger.Release(input);
         _goal = Goal{};
-    } else if (!HandlePanels(play, input)) {
+        // A trip through the gallery goes on over a panel that opened behind it (progress icons
+        // still flying when the gallery opened); the panel is seen to once the gallery is closed.
+    } else if (!(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
+               !HandlePanels(play, input) && !_gallery.Step(_runtime, play, input, _finger, _time)) {
         Think(play);
         Drive(play, input);
     }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "autoplay/GalleryVisit.h"
 #include "autoplay/Goal.h"
 #include "game/Session/PlayObjects.h"
 #include "autoplay/ScreenButtons.h"
@@ -108,6 +109,7 @@ private:
     std::vector<WaitSpan> _waits;
 
     StickFinger _finger;
+    GalleryVisit _gallery;
     std::uint64_t _expectedPresses = 0;
     double _quietUntil = -1.0;
 };

@@ -42,6 +42,15 @@ bool InputRouter::Handle(const SDL_Event& event, const glm::vec2& windowSize) {
             events_.PointerMove(kMousePointer, p);  // ignored unless the button is down
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            glm::vec2 notches{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            events_.PointerScroll(ToScreen(static_cast<float>(x), static_cast<float>(y), windowSize), notches);
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

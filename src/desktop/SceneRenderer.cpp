@@ -4,13 +4,12 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <set>
 #include <string_view>
 
 #include "desktop/CharacterPose.h"
 #include "desktop/Gl.h"
 #include "desktop/GlMesh.h"
-#include "desktop/RenderTarget.h"
+#include "desktop/OffscreenCameras.h"
 #include "desktop/ShaderProgram.h"
 #include "desktop/ShapeMeshes.h"
 #include "engine/Animation/Animator.h"
@@ -131,7 +130,7 @@ SceneRenderer::Lighting SceneRenderer::DefaultLighting() {
     return {glm::normalize(glm::vec3(0.35f, 1.0f, -0.5f)), {1.0f, 0.95f, 0.86f}, {0.44f, 0.41f, 0.39f}};
 }
 
-SceneRenderer::SceneRenderer() {
+SceneRenderer::SceneRenderer() : offscreen_(std::make_unique<OffscreenCameras>()) {
     lit_ = std::make_unique<ShaderProgram>(kLitVertex, kLitFragment);
     shadow_ = std::make_unique<ShaderProgram>(kShadowVertex, kShadowFragment);
     box_ = std::make_unique<GlMesh>(ShapeMeshes::Box());
@@ -487,22 +486,12 @@ void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& frameb
     glDisable(GL_SCISSOR_TEST);
 
     const Camera* main = nullptr;
-    std::set<std::string, std::less<>> used;
     for (const Camera* camera : gathered_.cameras) {
-        if (camera->targetTexture.empty()) {
-            if (!main) main = camera;
-            continue;
-        }
-        if (!used.insert(camera->targetTexture).second) continue;  // one camera per picture
-        const glm::ivec2 size{camera->targetWidth > 0 ? camera->targetWidth : framebufferSize.y,
-                              camera->targetHeight > 0 ? camera->targetHeight : framebufferSize.y};
-        auto& target = targets_[camera->targetTexture];
-        if (!target || target->Size() != size) target = std::make_unique<RenderTarget>(size);
-        target->Bind();
-        DrawView(MakeView(camera, size), lighting);
+        if (camera->targetTexture.empty() && !main) main = camera;
     }
-    // A picture whose camera went away is released.
-    std::erase_if(targets_, [&](const auto& entry) { return !used.contains(entry.first); });
+    offscreen_->Render(gathered_.cameras, framebufferSize, [&](const Camera& camera, const glm::ivec2& size) {
+        DrawView(MakeView(&camera, size), lighting);
+    });
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
@@ -694,8 +683,7 @@ int SceneRenderer::DrawView(const View& view, const Lighting& lighting) {
 }
 
 unsigned SceneRenderer::TargetTexture(const std::string& name) const {
-    const auto found = targets_.find(name);
-    return found == targets_.end() ? 0u : found->second->Texture();
+    return offscreen_->Texture(name);
 }
 
 }  // namespace Desktop

@@ -34,7 +34,7 @@ class ItemFillBarView;
 namespace Desktop {
 
 class GlMesh;
-class RenderTarget;
+class OffscreenCameras;
 class ShaderProgram;
 
 // Draws the coloured shapes of every loaded scene under the first active light: a soft wrapped
@@ -181,7 +181,7 @@ private:
     std::unique_ptr<GlMesh> cylinders_[kDetails], spheres_[kDetails];
     std::map<int, std::unique_ptr<GlMesh>>
         capsules_;  // by height in twentieths of the width times kDetails, plus the Detail
-    std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets_;
+    std::unique_ptr<OffscreenCameras> offscreen_;
     // Kept between frames so that a frame reuses their storage.
     Gathered gathered_;
     std::vector<Item> items_;

@@ -62,6 +62,10 @@
 #include "game/UI/GameView.h"
 #include "game/UI/Hud/HotelSlotView.h"
 #include "game/UI/Hud/HotelsHudView.h"
+#include "game/UI/Hud/PlayersHud/AttributeSlotView.h"
+#include "game/UI/Hud/PlayersHud/PlayerSlotView.h"
+#include "game/UI/Hud/PlayersHud/PlayersHudView.h"
+#include "game/UI/Hud/PlayersHud/RawCameraView.h"
 #include "game/UI/Hud/RoomSlotView.h"
 #include "game/UI/Hud/RoomUpgradeHudView.h"
 #include "game/UI/Hud/SplashScreenHudView.h"
@@ -150,6 +154,10 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     UI::ScrollView::Register(registry);
     UI::PelkScaleAnim::Register(registry);
     UI::Hud::RoomSlotView::Register(registry);
+    UI::Hud::PlayersHud::AttributeSlotView::Register(registry);
+    UI::Hud::PlayersHud::PlayerSlotView::Register(registry);
+    UI::Hud::PlayersHud::PlayersHudView::Register(registry);
+    UI::Hud::PlayersHud::RawCameraView::Register(registry);
     UI::Hud::RoomUpgradeHudView::Register(registry);
     UI::Hud::HotelSlotView::Register(registry);
     UI::Hud::HotelsHudView::Register(registry);

@@ -40,6 +40,7 @@ void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
     report["hotel_level"] = model.LoadLvl();
     report["progress"] = model.LoadProgress();
     report["cash"] = model.Cash;
+    report["player_index"] = model.Player;
 
     int guests = 0;
     for (const auto& scene : runtime.GetWorld().Scenes()) {

@@ -5,6 +5,8 @@
 #include "game/Core/Inject/Injector.h"
 #include "game/Managers/HotelTravel.h"
 #include "game/Managers/HudManager.h"
+#include "game/Managers/LoginManager.h"
+#include "game/Managers/ResourcesManager.h"
 #include "game/States/GameInitializeState.h"
 #include "game/States/GameStateManager.h"
 
@@ -34,6 +36,8 @@ void GameStartBehaviour::StartUp() {
     context->InstallOwned(std::make_unique<Core::Inject::Injector>(*context));
     context->InstallOwned(std::make_unique<States::GameStateManager>());
     context->InstallOwned(std::make_unique<Managers::HudManager>());
+    context->InstallOwned(std::make_unique<Managers::ResourcesManager>());
+    context->InstallOwned(std::make_unique<Managers::LoginManager>());
     context->InstallOwned(std::make_unique<Managers::HotelTravel>());
     for (const auto& component : Owner().Components()) context->Install(component.get());
     context->Install(_timer.get());

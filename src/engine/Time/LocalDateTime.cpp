@@ -31,8 +31,8 @@ LocalDateTime LocalDateTime::FromInstant(Instant instant) {
     const std::time_t t = system_clock::to_time_t(time_point_cast<seconds>(instant));
     std::tm local{};
     localtime_r(&t, &local);
-    return Of(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday),
-              local.tm_hour, local.tm_min, local.tm_sec);
+    return Of(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+              static_cast<unsigned>(local.tm_mday), local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 LocalDateTime::Instant LocalDateTime::ToInstant() const {

@@ -32,6 +32,7 @@ public:
     std::chrono::local_seconds Value() const { return value_; }
     std::chrono::seconds operator-(const LocalDateTime& other) const { return value_ - other.value_; }
     LocalDateTime operator+(std::chrono::seconds offset) const { return LocalDateTime(value_ + offset); }
+    LocalDateTime operator-(std::chrono::seconds offset) const { return LocalDateTime(value_ - offset); }
     auto operator<=>(const LocalDateTime&) const = default;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/UI/Graphic.h"
 #include "engine/UI/IBeginDragHandler.h"
 #include "engine/UI/IDragHandler.h"
+#include "engine/UI/IScrollHandler.h"
 #include "engine/UI/IEndDragHandler.h"
 #include "engine/UI/IPointerClickHandler.h"
 #include "engine/UI/IPointerDownHandler.h"
@@ -270,6 +271,16 @@ void EventSystem::PointerMove(int pointerId, const glm::vec2& screenPosition) {
     if (begins)
         Deliver<IBeginDragHandler>(*this, state.drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(event); });
     Deliver<IDragHandler>(*this, state.drag, [&](IDragHandler& h) { h.OnDrag(event); });
+}
+
+void EventSystem::PointerScroll(const glm::vec2& screenPosition, const glm::vec2& notches) {
+    if (notches == glm::vec2(0.0f)) return;
+    LayoutCanvases();
+    GameObject* target = FindHandler<IScrollHandler>(Raycast(screenPosition));
+    PointerEventData event;
+    event.position = screenPosition;
+    event.scrollDelta = notches;
+    Deliver<IScrollHandler>(*this, target, [&](IScrollHandler& h) { h.OnScroll(event); });
 }
 
 void EventSystem::PointerUp(int pointerId, const glm::vec2& screenPosition) {

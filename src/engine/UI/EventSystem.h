@@ -56,6 +56,9 @@ public:
     void PointerDown(int pointerId, const glm::vec2& screenPosition);
     void PointerMove(int pointerId, const glm::vec2& screenPosition);
     void PointerUp(int pointerId, const glm::vec2& screenPosition);
+    // A mouse wheel turned by `notches` (y up) with the pointer at screenPosition: the nearest
+    // scroll handler at or above the widget there moves.
+    void PointerScroll(const glm::vec2& screenPosition, const glm::vec2& notches);
     // How many pointer presses arrived since the event system was made.
     std::uint64_t PointerDownCount() const { return pointerDownCount_; }
 

@@ -18,6 +18,8 @@ struct PointerEventData {
     // The object the pointer went down on (the receiver of pointer-up), none if it hit nothing.
     Scene::GameObject* pressed = nullptr;
     bool dragging = false;
+    // Wheel turns, in notches: y up (away from the user), x right.
+    glm::vec2 scrollDelta{0.0f};
 };
 
 }  // namespace Engine::UI

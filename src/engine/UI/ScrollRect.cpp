@@ -64,6 +64,11 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     Scroll(canvas ? event.delta / canvas->ScaleFactor() : event.delta);
 }
 
+void ScrollRect::OnScroll(const PointerEventData& event) {
+    // Turning the wheel toward the user shows what lies below, as dragging the content up does.
+    Scroll(glm::vec2(-event.scrollDelta.x, event.scrollDelta.y) * kNotchDistance);
+}
+
 void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
 }

@@ -8,6 +8,7 @@
 #include "engine/UI/IBeginDragHandler.h"
 #include "engine/UI/IDragHandler.h"
 #include "engine/UI/IEndDragHandler.h"
+#include "engine/UI/IScrollHandler.h"
 #include "engine/UI/RectTransform.h"
 
 namespace Engine::Scene {
@@ -22,7 +23,8 @@ namespace Engine::UI {
 class ScrollRect : public Scene::Component,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     static void Register(Scene::ComponentRegistry& registry);
 
@@ -45,6 +47,9 @@ public:
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    // One wheel notch moves the content this far, in canvas units.
+    static constexpr float kNotchDistance = 120.0f;
+    void OnScroll(const PointerEventData& event) override;
 
 private:
     Scene::Ref<RectTransform> content_;

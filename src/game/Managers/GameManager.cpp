@@ -136,6 +136,10 @@ void GameManager::FireTryShowInterstitial() {
     Raise(ON_TRY_SHOW_INTERSTITIAL);
 }
 
+void GameManager::FireRoomUpgraded(Level::Entity::Room::RoomController* room) {
+    Raise(ON_ROOM_UPGRADED, room);
+}
+
 glm::vec3 GameManager::PlayerPosition() const {
     // The play state makes the player right after the manager; a search before that is a wiring fault.
     if (Player == nullptr) throw std::logic_error("GameManager: no player to measure from");

@@ -87,6 +87,8 @@ public:
     void FirePlayersHudOpen(bool isOpen);
     void FireHotelsHudRequest();
     void FireTryShowInterstitial();
+    // A room's upgrade is paid: its look is chosen next, on the screen the play state opens.
+    void FireRoomUpgraded(Level::Entity::Room::RoomController* room);
 
     // The record that is changed and saved during play.
     Domain::GameModel Model;
@@ -118,6 +120,7 @@ public:
     // The player stepped into the elevator: the gameplay screen opens the hotels list.
     Core::Observer::OneListener<> ON_HOTELS_HUD_REQUEST;
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
+    Core::Observer::OneListener<Level::Entity::Room::RoomController*> ON_ROOM_UPGRADED;
 
 private:
     glm::vec3 PlayerPosition() const;

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "game/Config/GameConfig.h"
 #include "game/Domain/GameModel.h"
+#include "game/Managers/LoginManager.h"
 #include "game/States/GameLoadLevelState.h"
 #include "game/States/GameStateManager.h"
 
@@ -10,10 +11,10 @@ namespace Game::States {
 
 void GameInitializeState::Initialize() {
     auto config = std::make_unique<Config::GameConfig>(Config::GameConfig::Load(_runtime->GetResources()));
-    const Domain::GameModel model = Domain::GameModel::Load(*config, _runtime->GetStore());
+    Domain::GameModel model = Domain::GameModel::Load(*config, _runtime->GetStore());
     _context->InstallOwned(std::move(config));
     _context->ApplyInstall();
-    (void)model;  // read here for the login-day and ads steps
+    _loginManager->Initialize(model);
     _gameStateManager->SwitchToState(std::make_unique<GameLoadLevelState>());
 }
 

@@ -7,10 +7,14 @@
 #include "game/States/GameStateManager.h"
 
 
+namespace Game::Managers {
+class LoginManager;
+}
+
 namespace Game::States {
 
-// Loads the configuration and the saved record, installs the configuration and moves on to
-// loading the saved hotel.
+// Loads the configuration and the saved record, installs the configuration, counts the login day
+// and moves on to loading the saved hotel.
 class GameInitializeState : public GameState {
 public:
     void Initialize() override;
@@ -20,8 +24,9 @@ private:
     GameStateManager* _gameStateManager = nullptr;
     Core::Inject::Context* _context = nullptr;
     Engine::Runtime* _runtime = nullptr;
+    Managers::LoginManager* _loginManager = nullptr;
     BELLHOP_INJECT(GameState, &GameInitializeState::_gameStateManager, &GameInitializeState::_context,
-                   &GameInitializeState::_runtime)
+                   &GameInitializeState::_runtime, &GameInitializeState::_loginManager)
 };
 
 }  // namespace Game::States

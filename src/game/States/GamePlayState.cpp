@@ -27,6 +27,7 @@
 #include "game/States/GameStateManager.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
+#include "game/UI/Hud/RoomUpgradeHudMediator.h"
 
 namespace Game::States {
 
@@ -69,6 +70,7 @@ void GamePlayState::Initialize() {
     // The areas have shown or hidden their floors and walls by now.
     _runtime->GetNavigation().RequestRebake();
     _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
+    _gameManager->ON_ROOM_UPGRADED.Add({this, &GamePlayState::OnRoomUpgraded});
     if (_context->Has<Managers::HotelTravel>())
         _context->Get<Managers::HotelTravel>().ON_TRAVEL.Add({this, &GamePlayState::OnTravel});
     _hudManager->ShowAdditional<UI::Hud::GamePlayHudMediator>();
@@ -141,6 +143,10 @@ void GamePlayState::OnAreaPurchased(Level::Entity::Area::AreaController*) {
     _runtime->GetNavigation().RequestRebake();
 }
 
+void GamePlayState::OnRoomUpgraded(Level::Entity::Room::RoomController* room) {
+    _hudManager->ShowAdditional<UI::Hud::RoomUpgradeHudMediator>(room);
+}
+
 void GamePlayState::OnTravel(int hotelSceneIndex) {
     // Ends this state; the hotel being left saves what it owes under its own index first.
     _context->Get<GameStateManager>().SwitchToState(std::make_unique<GameLoadLevelState>(hotelSceneIndex));
@@ -157,7 +163,10 @@ void GamePlayState::Dispose() {
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
                            : nullptr)
         camera->SetEnabled(false);
-    if (_gameManager) _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
+    if (_gameManager) {
+        _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
+        _gameManager->ON_ROOM_UPGRADED.Remove({this, &GamePlayState::OnRoomUpgraded});
+    }
     if (_context && _context->Has<Managers::HotelTravel>())
         _context->Get<Managers::HotelTravel>().ON_TRAVEL.Remove({this, &GamePlayState::OnTravel});
     // The player may be standing on a spot of a room or the reception: its stay ends while the spot

@@ -49,6 +49,8 @@ public:
 private:
     // The walkable floor follows the areas: bought areas open their floors and hide shared walls.
     void OnAreaPurchased(Level::Entity::Area::AreaController* area);
+    // The paid room's looks are offered on their screen.
+    void OnRoomUpgraded(Level::Entity::Room::RoomController* room);
     // The hotels list chose a hotel: this one ends and that one loads.
     void OnTravel(int hotelSceneIndex);
     void InitPlayer();

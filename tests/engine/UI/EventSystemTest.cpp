@@ -317,6 +317,18 @@ TEST_F(EventSystemTest, ScrollListTakesTheDragFromItsCellsAndClipsThem) {
     EXPECT_EQ(clicks[6], 1);
     Tap({160, 270});
     EXPECT_EQ(events.Raycast({160, 270}), &list);
+
+    // The wheel over a cell moves the list it is in: away from the user goes back toward the
+    // first row, toward the user shows what lies below; either way it stops at the ends.
+    events.PointerScroll({50, 270}, {0, -1});
+    EXPECT_FLOAT_EQ(contentRt.Rect().y, 0);
+    events.PointerScroll({50, 270}, {0, 1});
+    EXPECT_FLOAT_EQ(contentRt.Rect().y, 100);
+    events.PointerScroll({50, 150}, {0, -0.5f});
+    EXPECT_FLOAT_EQ(contentRt.Rect().y, 100 - 0.5f * Engine::UI::ScrollRect::kNotchDistance);
+    // Nothing under the pointer, nothing moves.
+    events.PointerScroll({500, 150}, {0, 1});
+    EXPECT_FLOAT_EQ(contentRt.Rect().y, 40);
 }
 
 TEST_F(EventSystemTest, DestroyedPressedWidgetIsForgotten) {

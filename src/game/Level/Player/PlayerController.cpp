@@ -36,10 +36,11 @@ Engine::Scene::Transform* PlayerController::Transform() const {
     return &_view->GetTransform();
 }
 
-void PlayerController::SetModel(std::unique_ptr<PlayerModel> model) {
+std::unique_ptr<PlayerModel> PlayerController::SetModel(std::unique_ptr<PlayerModel> model) {
     if (!model) throw std::invalid_argument("the player needs a model");
     _view->SetModel(model.get());
-    _model = std::move(model);
+    std::swap(_model, model);
+    return model;
 }
 
 void PlayerController::SwitchToState(std::unique_ptr<States::PlayerState> state) {

@@ -40,7 +40,8 @@ public:
     Engine::Scene::Transform* Transform() const;
 
     // Replaces the character (the selection screen); the view shows the new body at once.
-    void SetModel(std::unique_ptr<PlayerModel> model);
+    // Answers the model it held (none the first time).
+    std::unique_ptr<PlayerModel> SetModel(std::unique_ptr<PlayerModel> model);
     // Every switch makes the given state current and names it on the view.
     void SwitchToState(std::unique_ptr<States::PlayerState> state);
     States::PlayerState* CurrentState() const;

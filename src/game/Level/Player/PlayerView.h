@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/Scene/ComponentRegistry.h"
@@ -28,12 +30,20 @@ public:
 
     Engine::Scene::Ref<Engine::Scene::GameObject> _aimTransform;
 
+    // Where the looks of the characters are kept: "Prefabs/Bodies/" + the body's name.
+    static constexpr const char* kBodiesFolder = "Prefabs/Bodies/";
+
 protected:
     void OnModelChanged(Game::Core::Observer::Observable* model) override;
 
 private:
+    // Dresses the body object in the named look; a look that cannot be read leaves the body as it is.
+    void ShowBody(const std::string& name);
+
     std::string _currentState;
     std::string _bodyMesh;
+    std::string _shownBody;
+    std::map<std::string, std::unique_ptr<Engine::Scene::GameObject>> _bodies;
 };
 
 }  // namespace Game::Level::Player

@@ -7,6 +7,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
 #include "game/UI/Hud/HotelsHudMediator.h"
+#include "game/UI/Hud/PlayersHud/PlayersHudMediator.h"
 
 namespace Game::UI::Hud {
 
@@ -53,11 +54,12 @@ void GamePlayHudMediator::OnHotelsButtonClick() {
     HotelsHudMediator::Open(*_hudManager);
 }
 
-// The players, settings and shop screens open from here once they exist; until then their buttons
-// answer nothing.
+void GamePlayHudMediator::OnPlayersButtonClick() {
+    _hudManager->ShowAdditional<PlayersHud::PlayersHudMediator>();
+}
 
-void GamePlayHudMediator::OnPlayersButtonClick() {}
-
+// The settings and shop screens open from here once they exist; until then their buttons answer
+// nothing.
 void GamePlayHudMediator::OnSettingsButtonClick() {}
 
 void GamePlayHudMediator::OnShopButtonClick() {}

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -102,6 +104,7 @@ protected:
         Engine::Runtime::Options options;
         options.assetsDir = root_ / "assets";
         options.dataDir = root_ / "data";
+        options.now = now_;
         runtime_ = std::make_unique<Engine::Runtime>(options);
         runtime_->GetDevice().SetDebugBuild(debugBuild);
         runtime_->OpenStore();
@@ -183,6 +186,8 @@ protected:
     }
 
     std::filesystem::path root_;
+    // The wall clock's start for the next Start; none: the system's time.
+    std::optional<std::chrono::system_clock::time_point> now_;
     int hotelsInBuild_ = 1;
     std::unique_ptr<Engine::Runtime> runtime_;
 };

@@ -55,6 +55,10 @@ protected:
         inside._icons = {"RoomStyleWarm", "RoomStyleCool", "RoomStyleSea"};
         roomView_ = world_->Attach(std::move(object)).GetComponent<RoomView>();
         room_ = std::make_unique<RoomController>(roomView_, world_->Context());
+        // As the play state does.
+        world_->Manager().ON_ROOM_UPGRADED.Add([this](RoomController* room) {
+            world_->HudManager().ShowAdditional<RoomUpgradeHudMediator>(room);
+        });
 
         world_->Manager().ADD_GAME_PROGRESS.Add([this](glm::vec3 position, int delta) {
             EXPECT_EQ(position, kRoomPosition);

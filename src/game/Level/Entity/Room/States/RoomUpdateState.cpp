@@ -4,7 +4,6 @@
 #include "game/Level/Core/EntityPayment.h"
 #include "game/Level/Entity/Room/RoomController.h"
 #include "game/Managers/GameManager.h"
-#include "game/UI/Hud/RoomUpgradeHudMediator.h"
 
 namespace Game::Level::Entity::Room::States {
 
@@ -80,7 +79,7 @@ void RoomUpdateState::PlayerOnItem(Core::ItemController* /*item*/) {
         Core::EntityPayment::CompleteUpdate(*_gameManager, model, _room->ItemBuyUpdate());
         CheckIsUpdatable(_gameManager->Model.LoadProgress());
         // The look is chosen there, and the upgrade's progress is granted when it closes.
-        _hudManager->ShowAdditional<UI::Hud::RoomUpgradeHudMediator>(_room);
+        _gameManager->FireRoomUpgraded(_room);
         Core::EntityPayment::PausePlayer(*_gameManager);
         _gameManager->FireTryShowInterstitial();
     }

@@ -3,7 +3,6 @@
 #include "game/Core/Observer/IObserver.h"
 #include "game/Level/Entity/Room/States/RoomState.h"
 #include "game/Managers/GameManager.h"
-#include "game/Managers/HudManager.h"
 
 namespace Game::Level::Core {
 class ItemController;
@@ -26,8 +25,7 @@ protected:
     void SetInsideVisual(int visualIndex);
 
     Managers::GameManager* _gameManager = nullptr;
-    Managers::HudManager* _hudManager = nullptr;
-    BELLHOP_INJECT(RoomState, &RoomUpdateState::_gameManager, &RoomUpdateState::_hudManager)
+    BELLHOP_INJECT(RoomState, &RoomUpdateState::_gameManager)
 
     int _visualIndex = 0;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Render/Camera.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/Ref.h"
+
+namespace Game::UI::Hud::PlayersHud {
+
+// The gallery's preview rig: a spot where the previewed character stands and the camera that
+// films it into the gallery's picture.
+class RawCameraView : public Engine::Scene::Component {
+public:
+    static void Register(Engine::Scene::ComponentRegistry& registry);
+
+    Engine::Scene::Transform* SpawnPlace() const;
+    Engine::Render::Camera* Camera() const { return _camera.Get(); }
+
+    Engine::Scene::Ref<Engine::Scene::GameObject> _spawnPlace;
+    Engine::Scene::Ref<Engine::Render::Camera> _camera;
+};
+
+}  // namespace Game::UI::Hud::PlayersHud
