@@ -76,9 +76,11 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="seed of the kill instants and of the games")
     parser.add_argument("--longest", type=float, default=3.0, help="latest kill, in wall seconds after start")
     parser.add_argument("--restart-frames", type=int, default=120)
+    parser.add_argument("--assets", help="assets folder (default: the one the game was built with)")
     args = parser.parse_args()
 
     chance = random.Random(args.seed)
+    assets = ["--assets", args.assets] if args.assets else []
     failures = 0
     with tempfile.TemporaryDirectory(prefix="bellhop-kill-") as data:
         store = os.path.join(data, "bellhop.sqlite")
@@ -87,7 +89,7 @@ def main():
         for round_number in range(1, args.rounds + 1):
             delay = chance.uniform(0.05, args.longest)
             game = subprocess.Popen([args.binary, "--headless", "--autoplay", "--quiet", "--data-dir", data,
-                                     "--seed", str(args.seed + round_number)],
+                                     "--seed", str(args.seed + round_number)] + assets,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
             time.sleep(delay)
             ended_early = game.poll() is not None
@@ -107,7 +109,7 @@ def main():
                 rows = {}
 
             restart = subprocess.run([args.binary, "--headless", "--quiet", "--data-dir", data,
-                                      "--frames", str(args.restart_frames), "--report", report],
+                                      "--frames", str(args.restart_frames), "--report", report] + assets,
                                      capture_output=True, text=True)
             if restart.returncode != 0:
                 found.append(f"restart ended with status {restart.returncode}: {restart.stderr.strip()[-500:]}")
