@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/QuitSignals.h"
 #include "desktop/FrontEnd.h"
 #include "engine/Core/Log.h"
 #include "engine/Runtime.h"
@@ -109,6 +110,8 @@ int Application::Run() {
         }
     }
 
+    // After the window, whose library installs handlers of its own.
+    QuitSignals::Install();
     try {
         session.OpenSave();
     } catch (const Engine::Store::StoreError& e) {
@@ -121,7 +124,8 @@ int Application::Run() {
     int status = 0;
     try {
         session.Start();
-        while (!runtime.QuitRequested() && (frameLimit == 0 || runtime.FrameCount() < frameLimit) &&
+        while (!runtime.QuitRequested() && !QuitSignals::Requested() &&
+               (frameLimit == 0 || runtime.FrameCount() < frameLimit) &&
                (options_.gameSeconds <= 0.0 || session.GameSeconds() < options_.gameSeconds)) {
             // A closed window ends the run between two frames.
             if (window && !window->PumpEvents()) break;

@@ -76,6 +76,19 @@ Scene::Scene& Runtime::LoadEntryScene() {
 }
 
 void Runtime::RunFrame() {
+    // Every write of the frame lands in one transaction, committed when the frame is over.
+    store_->BeginFrame();
+    try {
+        RunFrameSteps();
+    } catch (...) {
+        // A frame that failed half way may have written only part of what belongs together.
+        store_->AbandonFrame();
+        throw;
+    }
+    store_->EndFrame();
+}
+
+void Runtime::RunFrameSteps() {
     if (virtualClock_ && frames_ > 0) virtualClock_->Advance(options_.frameSeconds);
     ++frames_;
     scenes_->ProcessPending();

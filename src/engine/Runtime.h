@@ -92,7 +92,8 @@ public:
 
     // One frame: advance the virtual clock (when used), complete scene requests, run the starts,
     // the fixed steps due, the navigation crowd, the frame hooks, the tweens and the late hooks, then destroy
-    // what was destroyed. Input for the frame is given to GetInput() before this call.
+    // what was destroyed. Input for the frame is given to GetInput() before this call. The frame's
+    // store writes commit together at its end (see Store::KeyValueStore).
     void RunFrame();
     std::uint64_t FrameCount() const { return frames_; }
 
@@ -110,6 +111,8 @@ public:
     void Shutdown();
 
 private:
+    void RunFrameSteps();
+
     Options options_;
     // First made, last gone: components may play a sound while they are destroyed.
     std::unique_ptr<Audio::AudioService> audio_;

@@ -41,23 +41,58 @@ TEST(SavedRecordTest, SecondRunStartsFromTheFirstRunsRecord) {
 }
 
 TEST(SavedRecordTest, UnreadableRecordIsKeptAsideAndANewGameIsPlayed) {
-    TempDir dir("corrupt");
+    // Broken JSON, and JSON that is not a record at all.
+    for (const std::string text : {"{\"Cash\": 99, broken", "42", "[1, 2]", "\"model\""}) {
+        SCOPED_TRACE(text);
+        TempDir dir("corrupt");
+        const auto data = dir.Path() / "data";
+        {
+            Engine::Store::KeyValueStore store;
+            store.Open(data / "bellhop.sqlite");
+            store.SetString("model", text);
+            store.Close();
+        }
+        auto run = RunGame({"--headless", "--frames", "120", "--data-dir", data.string()}, dir.Path());
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.report["state"], "Game::States::GamePlayState");
+        EXPECT_EQ(run.report["errors"], 1) << run.output;  // the one logged exception
+
+        Engine::Store::KeyValueStore store;
+        store.Open(data / "bellhop.sqlite");
+        EXPECT_EQ(store.GetString("model.unreadable"), text);
+        EXPECT_NE(store.GetString("model").find("\"Cash\":0"), std::string::npos);
+    }
+}
+
+TEST(SavedRecordTest, OutOfRangeValuesAreClampedWithOneWarningAndNewerMembersKept) {
+    TempDir dir("ranges");
     const auto data = dir.Path() / "data";
     {
         Engine::Store::KeyValueStore store;
         store.Open(data / "bellhop.sqlite");
-        store.SetString("model", "{\"Cash\": 99, broken");
+        store.SetString("model", R"({"Player":0,"Cash":9223372036854775807,"Hotel":1,"Pets":{"cat":2}})");
+        store.SetInt("HotelLvl1", -3);
+        store.SetInt("HotelProgress1", 2147483647);
+        store.SetString("CashHotel1Reception0", "9223372036854775807");
         store.Close();
     }
-    auto run = RunGame({"--headless", "--frames", "120", "--data-dir", data.string()}, dir.Path());
+    // The bot collects and pays, so the record is saved again.
+    auto run = RunGame({"--headless", "--autoplay", "--frames", "1200", "--data-dir", data.string()}, dir.Path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.report["state"], "Game::States::GamePlayState");
-    EXPECT_EQ(run.report["errors"], 1) << run.output;  // the one logged exception
+    EXPECT_EQ(run.report["errors"], 0) << run.output;
+    // Each clamped value is told once, however often it is read.
+    for (const char* key : {"'model.Cash'", "'HotelLvl1'", "'HotelProgress1'", "'CashHotel1Reception0'"}) {
+        const auto first = run.output.find(key);
+        EXPECT_NE(first, std::string::npos) << key << "\n" << run.output;
+        EXPECT_EQ(run.output.find(key, first + 1), std::string::npos) << key << "\n" << run.output;
+    }
 
     Engine::Store::KeyValueStore store;
     store.Open(data / "bellhop.sqlite");
-    EXPECT_EQ(store.GetString("model.unreadable"), "{\"Cash\": 99, broken");
-    EXPECT_NE(store.GetString("model").find("\"Cash\":0"), std::string::npos);
+    const std::string model = store.GetString("model");
+    EXPECT_NE(model.find(R"("Pets":{"cat":2})"), std::string::npos) << model;
+    EXPECT_EQ(model.find("9223372036854775807"), std::string::npos) << model;
 }
 
 }  // namespace

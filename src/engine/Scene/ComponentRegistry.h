@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -8,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Scene/Component.h"
@@ -78,10 +82,19 @@ void ReadValue(T& out, const nlohmann::json& value, FieldReadContext& context) {
         out = value.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         if (!value.is_number_integer()) throw FieldError("expected a whole number");
+        // Checked before narrowing: a value beyond the field's type would wrap silently.
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                              : std::in_range<T>(value.get<std::int64_t>());
+        if (!fits) throw FieldError("whole number " + value.dump() + " is out of range");
         out = value.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) throw FieldError("expected a number");
-        out = value.get<T>();
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+            throw FieldError("number " + value.dump() + " is out of range");
+        }
+        out = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) throw FieldError("expected a text");
         out = value.get<std::string>();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <glm/glm.hpp>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,65 @@ std::string CleanJsonMessage(std::string text) {
     }
     return text;
 }
+
+// Follows the parser through the document, so that a value the parser refuses (a number beyond
+// the double range) can be named by its member path.
+class JsonPathTracker {
+public:
+    bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+                CountElement();
+                frames_.push_back({false, 0, {}});
+                break;
+            case json::parse_event_t::array_start:
+                CountElement();
+                frames_.push_back({true, 0, {}});
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                if (!frames_.empty()) frames_.pop_back();
+                break;
+            case json::parse_event_t::key:
+                if (!frames_.empty() && parsed.is_string()) frames_.back().key = parsed.get<std::string>();
+                break;
+            case json::parse_event_t::value:
+                CountElement();
+                break;
+        }
+        return true;
+    }
+
+    // The enclosing object's member path ("records/Room0/Lvls/1") and the member being read.
+    std::pair<std::string, std::string> Where() const {
+        std::vector<std::string> parts;
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            const Frame& frame = frames_[i];
+            if (frame.array) {
+                // Elements are counted once read; the innermost list is still reading its next one.
+                const std::size_t index = i + 1 == frames_.size() ? frame.count : frame.count - 1;
+                parts.push_back(std::to_string(index));
+            } else if (!frame.key.empty()) {
+                parts.push_back(frame.key);
+            }
+        }
+        if (parts.empty()) return {};
+        std::string object;
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) object += (object.empty() ? "" : "/") + parts[i];
+        return {object, parts.back()};
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::size_t count;
+        std::string key;
+    };
+    void CountElement() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().count;
+    }
+    std::vector<Frame> frames_;
+};
 
 std::string JoinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
@@ -155,10 +215,21 @@ public:
         }
         std::ifstream in(full, std::ios::binary);
         if (!in) throw SceneLoadError(label, "", "", "cannot open " + full.string() + note);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return ParseText(text, label, note);
+    }
+
+    static json ParseText(std::string_view text, const std::string& label, const std::string& note) {
+        JsonPathTracker tracker;
         try {
-            return json::parse(in);
+            return json::parse(text, std::ref(tracker));
         } catch (const json::parse_error& e) {
+            // The message has the line and column.
             throw SceneLoadError(label, "", "", "invalid JSON: " + CleanJsonMessage(e.what()) + note);
+        } catch (const json::exception& e) {
+            // A number beyond the double range: the member it was read for.
+            const auto [object, field] = tracker.Where();
+            throw SceneLoadError(label, object, field, "invalid JSON: " + CleanJsonMessage(e.what()) + note);
         }
     }
 
@@ -622,6 +693,10 @@ private:
 nlohmann::json SceneLoader::ReadJsonFile(const std::filesystem::path& fullPath,
                                          const std::string& fileLabel) {
     return Builder::ReadDocument(fullPath, fileLabel, "");
+}
+
+nlohmann::json SceneLoader::ParseJsonText(std::string_view text, const std::string& fileLabel) {
+    return Builder::ParseText(text, fileLabel, "");
 }
 
 SceneLoader::SceneLoader(const ComponentRegistry& registry, std::filesystem::path assetsDir)

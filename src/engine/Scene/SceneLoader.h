@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Scene/ComponentRegistry.h"
@@ -36,6 +37,8 @@ public:
     // Reads a JSON file; a missing file or invalid JSON (with line and column) throws SceneLoadError
     // naming `fileLabel`.
     static nlohmann::json ReadJsonFile(const std::filesystem::path& fullPath, const std::string& fileLabel);
+    // The same for a text already read.
+    static nlohmann::json ParseJsonText(std::string_view text, const std::string& fileLabel);
 
 private:
     const ComponentRegistry& registry_;

@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <variant>
 
 #include "engine/Core/Log.h"
@@ -22,6 +26,55 @@ constexpr const char* kSchema =
     " value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
     ") WITHOUT ROWID";
 
+// Copies committed WAL pages back into the file now and then, through a connection of its own, so
+// the frame thread never waits for the checkpoint's writes and syncs. A passive checkpoint takes no
+// lock the writer needs.
+class Checkpointer {
+public:
+    static constexpr std::chrono::milliseconds kPeriod{500};
+
+    explicit Checkpointer(const std::string& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+            // Without it the WAL only grows until the store is closed; the game still plays.
+            Core::Log::Warning("store " + file + ": no background checkpoint: " +
+                               (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(db_, 100);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        if (db_) sqlite3_close_v2(db_);
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, kPeriod, [this] { return stop_; })) {
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+};
+
 }  // namespace
 
 struct KeyValueStore::Impl {
@@ -31,6 +84,8 @@ struct KeyValueStore::Impl {
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* clear = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    std::unique_ptr<Checkpointer> checkpointer;
     bool inTransaction = false;
     std::map<std::string, Value, std::less<>> cache;
     std::string fileText;
@@ -89,6 +144,15 @@ struct KeyValueStore::Impl {
         inTransaction = false;
     }
 
+    void Rollback() {
+        if (!inTransaction) return;
+        sqlite3_step(rollback);
+        sqlite3_reset(rollback);
+        inTransaction = false;
+        cache.clear();
+        Load();
+    }
+
     void Load() {
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM entries", -1, &select, nullptr) != SQLITE_OK) {
@@ -112,7 +176,9 @@ struct KeyValueStore::Impl {
     }
 
     void CloseDb() {
-        for (sqlite3_stmt** s : {&begin, &commit, &put, &remove, &clear}) {
+        // Closed first, so that the last connection's close checkpoints and removes the WAL.
+        checkpointer.reset();
+        for (sqlite3_stmt** s : {&begin, &commit, &put, &remove, &clear, &rollback}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -160,6 +226,8 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     // (only a power loss may drop the last commits), and the file is never left corrupted.
     impl->Exec("PRAGMA journal_mode=WAL", "cannot open store");
     impl->Exec("PRAGMA synchronous=NORMAL", "cannot open store");
+    // The checkpoint runs on its own thread (Checkpointer), not inside a frame's commit.
+    impl->Exec("PRAGMA wal_autocheckpoint=0", "cannot open store");
     // BEGIN IMMEDIATE takes the write lock, so an unwritable file fails here and not at the
     // first save.
     impl->Exec("BEGIN IMMEDIATE", "cannot write store");
@@ -172,12 +240,15 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     impl->put = impl->Prepare("INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)");
     impl->remove = impl->Prepare("DELETE FROM entries WHERE key = ?1");
     impl->clear = impl->Prepare("DELETE FROM entries");
+    impl->rollback = impl->Prepare("ROLLBACK");
+    impl->checkpointer = std::make_unique<Checkpointer>(impl->fileText);
 
     impl_ = std::move(impl);
     file_ = file;
 }
 
 void KeyValueStore::Close() {
+    inFrame_ = false;
     if (!impl_) return;
     // Close even when the last commit fails, then report it.
     auto impl = std::move(impl_);
@@ -270,7 +341,25 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Flush() {
     RequireOpen(impl_.get(), "flush");
+    // Inside a frame the frame's end commits, together with the rest of the frame's writes.
+    if (inFrame_) return;
     impl_->Commit();
+}
+
+void KeyValueStore::BeginFrame() {
+    inFrame_ = impl_ != nullptr;
+}
+
+void KeyValueStore::EndFrame() {
+    if (!inFrame_) return;
+    inFrame_ = false;
+    impl_->Commit();
+}
+
+void KeyValueStore::AbandonFrame() {
+    if (!inFrame_) return;
+    inFrame_ = false;
+    impl_->Rollback();
 }
 
 std::vector<std::pair<std::string, std::string>> KeyValueStore::Entries() const {

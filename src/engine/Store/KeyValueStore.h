@@ -20,6 +20,16 @@ public:
 // The persistent key-value store of one player profile: integers and texts by key, in one SQLite
 // file (WAL journal). Writes collect in an open transaction; Flush commits it, so a crash loses at
 // most the writes since the last flush and never corrupts the file.
+//
+// The frame rule: between BeginFrame and EndFrame (the runtime brackets every frame with them) a
+// Flush only asks for a commit, and EndFrame commits every write of the frame as one transaction.
+// The game keeps flushing where a value must be durable; writes that belong together (a pile
+// emptied and the wallet credited, the last payment and the purchase, a progress point and its
+// level) happen in one frame, so a crash at any instant leaves the state after some whole frame.
+// Outside a frame (start-up, tools, tests) Flush commits at once.
+//
+// The WAL is copied back into the file by a checkpoint on a thread of its own, never on the
+// frame's commit.
 class KeyValueStore {
 public:
     KeyValueStore();
@@ -43,6 +53,13 @@ public:
     void DeleteAll();
     void Flush();
 
+    // Frame brackets (see above). EndFrame commits the frame's writes; AbandonFrame drops them
+    // (a frame that failed half way) and reads the store back as it was.
+    void BeginFrame();
+    void EndFrame();
+    void AbandonFrame();
+    bool InFrame() const { return inFrame_; }
+
     // Every key with its value as text, sorted by key.
     std::vector<std::pair<std::string, std::string>> Entries() const;
 
@@ -50,6 +67,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::filesystem::path file_;
+    bool inFrame_ = false;
 };
 
 }  // namespace Engine::Store

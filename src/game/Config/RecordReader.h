@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +30,23 @@ public:
         if (const nlohmann::json* value = Find(name)) Convert(*value, out, std::string(name));
     }
 
+    // The same, for a number that breaks play outside [min, max].
+    template <class T>
+    void Read(std::string_view name, T& out, T min, T max) {
+        const nlohmann::json* value = Find(name);
+        if (!value) return;
+        T number{};
+        Convert(*value, number, std::string(name));
+        CheckRange(std::string(name), number, min, max);
+        out = number;
+    }
+    template <class T>
+    void CheckRange(const std::string& field, T number, T min, T max) const {
+        if (number < min || number > max) {
+            Fail(field, NumberText(number) + " is out of range [" + NumberText(min) + ", " + NumberText(max) + "]");
+        }
+    }
+
     // The member, marked as known; nullptr when absent.
     const nlohmann::json* Find(std::string_view name);
     // Throws for the first member that no Read or Find asked for.
@@ -41,6 +60,13 @@ public:
     void Convert(const nlohmann::json& value, T& out, const std::string& field) const;
 
 private:
+    // Six significant digits, as the number is written in a file ("0.01", not its float's decimals).
+    template <class T>
+    static std::string NumberText(T number) {
+        std::ostringstream text;
+        text << +number;
+        return text.str();
+    }
     static std::string JoinPath(const std::string& outer, const std::string& inner);
 
     const nlohmann::json& _json;
@@ -72,7 +98,11 @@ void RecordReader::Convert(const nlohmann::json& value, T& out, const std::strin
         }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) Fail(field, "expected a number");
-        out = value.get<T>();
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+            Fail(field, "number " + value.dump() + " is out of range");
+        }
+        out = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) Fail(field, "expected a text");
         out = value.get<std::string>();

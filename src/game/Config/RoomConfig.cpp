@@ -1,5 +1,6 @@
 #include "game/Config/RoomConfig.h"
 
+#include "game/Config/ConfigRanges.h"
 #include "game/Config/RecordReader.h"
 
 namespace Game::Config {
@@ -7,11 +8,11 @@ namespace Game::Config {
 void from_json(const nlohmann::json& json, RoomConfig& config) {
     RecordReader reader(json, "RoomConfig");
     ReadFields(reader, static_cast<EntityConfig&>(config));
-    reader.Read("PricePurchase", config.PricePurchase);
-    reader.Read("TargetPurchaseProgress", config.TargetPurchaseProgress);
-    reader.Read("PurchaseProgressReward", config.PurchaseProgressReward);
-    reader.Read("UpdateProgressReward", config.UpdateProgressReward);
-    reader.Read("StayDuration", config.StayDuration);
+    reader.Read("PricePurchase", config.PricePurchase, 0, kMaxAmount);
+    reader.Read("TargetPurchaseProgress", config.TargetPurchaseProgress, 0, kMaxProgress);
+    reader.Read("PurchaseProgressReward", config.PurchaseProgressReward, 0, kMaxProgress);
+    reader.Read("UpdateProgressReward", config.UpdateProgressReward, 0, kMaxProgress);
+    reader.Read("StayDuration", config.StayDuration, 0.0f, kMaxSeconds);
     reader.Read("Lvls", config.Lvls);
     if (config.Lvls.empty()) reader.Fail("Lvls", "expected at least one level");
     reader.Finish();

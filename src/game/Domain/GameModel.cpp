@@ -35,6 +35,7 @@ GameModel GameModel::Load(const Config::GameConfig& config, Engine::Store::KeyVa
         try {
             GameModel model(store);
             model.ReadJson(nlohmann::json::parse(text));
+            if (model._clamped) model.Save();
             return model;
         } catch (const std::exception& error) {
             // Kept aside before the new game's first Save can replace it.
@@ -86,11 +87,15 @@ std::string GameModel::ToJsonText() const {
     json["IsNoAds"] = IsNoAds;
     json["InventoryTypes"] = std::move(inventory);
     json["JoystickVisibility"] = JoystickVisibility;
+    // What a newer build wrote stays for it.
+    for (const auto& [name, value] : _otherMembers.items()) json[name] = value;
     return json.dump();
 }
 
 void GameModel::ReadJson(const nlohmann::json& json) {
-    // Members this build does not know are left alone, so a record from a newer build still loads.
+    static constexpr std::string_view kKnown[] = {"Player",         "Cash",
+                                                  "Hotel",          "IsNoAds",
+                                                  "InventoryTypes", "JoystickVisibility"};
     Config::RecordReader reader(json, std::string(kModelKey));
     reader.Read("Player", Player);
     reader.Read("Cash", Cash);
@@ -98,19 +103,49 @@ void GameModel::ReadJson(const nlohmann::json& json) {
     reader.Read("IsNoAds", IsNoAds);
     reader.Read("InventoryTypes", InventoryTypes);
     reader.Read("JoystickVisibility", JoystickVisibility);
+    const std::int64_t saved = Cash;
+    Cash = Clamped(std::string(kModelKey) + ".Cash", Cash, std::int64_t{0}, kMaxSavedCash);
+    _clamped = Cash != saved;
+    // Members this build does not know still load, and are written back by Save.
+    _otherMembers = nlohmann::json::object();
+    for (const auto& [name, value] : json.items()) {
+        if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) _otherMembers[name] = value;
+    }
+}
+
+template <class T>
+T GameModel::Clamped(const std::string& what, T value, T min, T max) {
+    const T clamped = std::clamp(value, min, max);
+    if (clamped != value) {
+        Logger::Log::Warning("Saved value " + std::to_string(value) + " of '" + what + "' is out of range [" +
+                             std::to_string(min) + ", " + std::to_string(max) + "]; using " +
+                             std::to_string(clamped));
+    }
+    return clamped;
+}
+
+int GameModel::LoadIntInRange(const std::string& key, int defaultValue, int min, int max) const {
+    const std::int64_t stored = _store->GetInt(key, defaultValue);
+    const int value = static_cast<int>(Clamped<std::int64_t>(key, stored, min, max));
+    if (value != stored) {
+        _store->SetInt(key, value);
+        _store->Flush();
+    }
+    return value;
 }
 
 int GameModel::LoadLvl() const {
-    return LoadInt("HotelLvl" + std::to_string(Hotel), 1);
+    return LoadIntInRange("HotelLvl" + std::to_string(Hotel), 1, 1, kMaxSavedCount);
 }
 void GameModel::SaveLvl(int lvl) {
-    SaveInt("HotelLvl" + std::to_string(Hotel), lvl);
+    SaveInt("HotelLvl" + std::to_string(Hotel), std::clamp(lvl, 1, kMaxSavedCount));
 }
 int GameModel::LoadProgress() const {
-    return LoadInt("HotelProgress" + std::to_string(Hotel), 0);
+    return LoadIntInRange("HotelProgress" + std::to_string(Hotel), 0, 0, kMaxSavedProgress);
 }
 void GameModel::SaveProgress(int progress) {
-    SaveInt("HotelProgress" + std::to_string(Hotel), progress);
+    // Progress past the bound opens nothing more; it stays there instead of warning on reading.
+    SaveInt("HotelProgress" + std::to_string(Hotel), std::clamp(progress, 0, kMaxSavedProgress));
 }
 
 bool GameModel::LoadPlaceIsPurchased(std::string_view id) const {
@@ -125,7 +160,7 @@ void GameModel::SavePlaceIsPurchased(std::string_view id) {
 }
 
 int GameModel::LoadPlaceLvl(std::string_view id) const {
-    return LoadInt(Join("Lvl", id), 0);
+    return LoadIntInRange(Join("Lvl", id), 0, 0, kMaxSavedCount);
 }
 void GameModel::SavePlaceLvl(std::string_view id, int lvl) {
     SaveInt(Join("Lvl", id), lvl);
@@ -140,7 +175,12 @@ std::int64_t GameModel::LoadPlaceCash(std::string_view id) const {
         Logger::Log::Error("Saved cash under '" + key + "' is not a whole number: '" + text + "'; read as 0");
         return 0;
     }
-    return cash;
+    const std::int64_t clamped = Clamped(key, cash, std::int64_t{0}, kMaxSavedCash);
+    if (clamped != cash) {
+        _store->SetString(key, std::to_string(clamped));
+        _store->Flush();
+    }
+    return clamped;
 }
 void GameModel::SavePlaceCash(std::string_view id, std::int64_t cash) {
     _store->SetString(Join("Cash", id), std::to_string(cash));
@@ -155,28 +195,28 @@ void GameModel::SavePlaceIsUsed(std::string_view id, bool isUsed) {
 }
 
 int GameModel::LoadPlaceVisualIndex(std::string_view id) const {
-    return LoadInt(Join("VisualIndex", id), 0);
+    return LoadIntInRange(Join("VisualIndex", id), 0, 0, kMaxSavedCount);
 }
 void GameModel::SavePlaceVisualIndex(std::string_view id, int visualIndex) {
     SaveInt(Join("VisualIndex", id), visualIndex);
 }
 
 int GameModel::LoadVisitsCount(std::string_view id) const {
-    return LoadInt(Join("VisitsCount", id), 0);
+    return LoadIntInRange(Join("VisitsCount", id), 0, 0, kMaxSavedCount);
 }
 void GameModel::SaveVisitsCount(std::string_view id, int numberOfVisits) {
     SaveInt(Join("VisitsCount", id), numberOfVisits);
 }
 
 int GameModel::LoadWatchAdsTimes() const {
-    return LoadInt(std::string(GameConstants::kWatchAdsTimes), 0);
+    return LoadIntInRange(std::string(GameConstants::kWatchAdsTimes), 0, 0, kMaxSavedCount);
 }
 void GameModel::SaveWatchAdsTimes() {
     SaveInt(std::string(GameConstants::kWatchAdsTimes), static_cast<std::int64_t>(LoadWatchAdsTimes()) + 1);
 }
 
 int GameModel::LoadLoginDays() const {
-    return LoadInt(std::string(GameConstants::kLoginDays), 1);
+    return LoadIntInRange(std::string(GameConstants::kLoginDays), 1, 1, kMaxSavedCount);
 }
 void GameModel::SaveLoginDay() {
     SaveInt(std::string(GameConstants::kLoginDays), static_cast<std::int64_t>(LoadLoginDays()) + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,20 @@ namespace Game::Domain {
 
 // The player's saved state: the global record kept as JSON under "model", and the reads and writes
 // of every other key of the store (hotel levels, places, counters, character targets). Every Save…
-// writes its key and flushes at once, so a crash loses nothing that was already shown to the player.
+// writes its key and flushes; inside a frame the flush commits at the frame's end with the rest of
+// the frame's writes, so linked values (a pile and the wallet) never land apart.
 class GameModel : public Core::Observer::Observable {
 public:
     static constexpr std::string_view kModelKey = "model";
     // Where an unreadable "model" text is kept, so that the progress can be recovered by hand.
     static constexpr std::string_view kUnreadableModelKey = "model.unreadable";
+    // Saved values beyond these are clamped on reading, warned about and written back clamped (so
+    // the warning comes once), and no sum of them can overflow in play: an edited or damaged save
+    // stays playable. The wallet keeps money within them; a saved level and progress are kept within
+    // them silently, so play never makes a value that warns.
+    static constexpr std::int64_t kMaxSavedCash = 1'000'000'000'000'000;
+    static constexpr int kMaxSavedProgress = 1'000'000'000;
+    static constexpr int kMaxSavedCount = 1'000'000'000;
 
     explicit GameModel(Engine::Store::KeyValueStore& store);
 
@@ -79,15 +88,25 @@ public:
     bool JoystickVisibility = false;
 
 private:
-    // Reads the members that are present; throws on a member of the wrong type.
+    // Reads the members that are present; throws on a member of the wrong type and on a record
+    // that is not an object. Members this build does not know are kept for the next Save.
     void ReadJson(const nlohmann::json& json);
     int LoadInt(const std::string& key, int defaultValue) const;
+    // The stored int under key, within [min, max]; a value outside is clamped, warned about and
+    // written back.
+    int LoadIntInRange(const std::string& key, int defaultValue, int min, int max) const;
+    // `value` within [min, max]; warns when it was not.
+    template <class T>
+    static T Clamped(const std::string& what, T value, T min, T max);
     void SaveInt(const std::string& key, std::int64_t value);
     // Copies `text` to kUnreadableModelKey (or a numbered key next to it when that already holds
     // another unreadable text) and flushes; returns the key.
     static std::string KeepUnreadable(Engine::Store::KeyValueStore& store, const std::string& text);
 
     Engine::Store::KeyValueStore* _store;
+    nlohmann::json _otherMembers = nlohmann::json::object();
+    // ReadJson clamped a member: Load saves the record again.
+    bool _clamped = false;
 };
 
 }  // namespace Game::Domain

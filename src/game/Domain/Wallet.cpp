@@ -1,5 +1,6 @@
 #include "game/Domain/Wallet.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,13 @@ std::int64_t Wallet::SaturatingAdd(std::int64_t a, std::int64_t b) {
     return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+std::int64_t Wallet::Bounded(std::int64_t before, std::int64_t delta) {
+    const std::int64_t sum = SaturatingAdd(before, delta);
+    // Money stops at what a save holds; an amount already beyond it (set by hand) does not grow.
+    if (delta > 0 && sum > GameModel::kMaxSavedCash) return std::max(before, GameModel::kMaxSavedCash);
+    return sum;
+}
+
 std::int64_t Wallet::Add(std::int64_t amount, CashReason reason) {
     RequireNotNegative(amount, reason);
     return Change(amount, reason);
@@ -43,7 +51,7 @@ std::int64_t Wallet::Take(std::int64_t amount, CashReason reason) {
 
 std::int64_t Wallet::Change(std::int64_t delta, CashReason reason) {
     const std::int64_t before = _model->Cash;
-    _model->Cash = SaturatingAdd(before, delta);
+    _model->Cash = Bounded(before, delta);
     const std::int64_t applied = _model->Cash - before;
     if (applied == 0) return 0;
     _model->Save();
@@ -55,7 +63,7 @@ std::int64_t Wallet::Change(std::int64_t delta, CashReason reason) {
 std::int64_t Wallet::AddFee(Level::Core::EntityModel& pile, std::int64_t amount) {
     if (amount <= 0) return 0;
     const std::int64_t before = pile.Cash;
-    pile.Cash = SaturatingAdd(before, amount);
+    pile.Cash = Bounded(before, amount);
     pile.SetChanged();
     _model->SavePlaceCash(pile.ID, pile.Cash);
     return pile.Cash - before;

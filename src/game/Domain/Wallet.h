@@ -14,8 +14,9 @@ namespace Game::Domain {
 class GameModel;
 
 // The one owner of money in play: the player's wallet (GameModel::Cash) and the places' piles
-// (EntityModel::Cash) change only here. Each change is saturating (no amount wraps past the
-// 64-bit range), saved, and announced to the model's observers, with its reason.
+// (EntityModel::Cash) change only here. Each change is saturating (an amount stops at
+// GameModel::kMaxSavedCash, the most a save holds, and never wraps), saved, and announced to the
+// model's observers, with its reason.
 class Wallet {
 public:
     explicit Wallet(GameModel& model) : _model(&model) {}
@@ -32,12 +33,14 @@ public:
     // A fee left in a place's pile, saved under the place's key. Returns what was added; a fee of 0
     // or less (a free room, a misconfigured record) leaves the pile alone.
     std::int64_t AddFee(Level::Core::EntityModel& pile, std::int64_t amount);
-    // Moves a pile's whole amount into the wallet. The pile is saved empty before the wallet grows,
-    // so a crash in between loses the takings rather than paying them twice. Returns the amount.
+    // Moves a pile's whole amount into the wallet. Both saves land in the frame's one commit, so a
+    // crash never keeps one without the other. Returns the amount.
     std::int64_t CollectPile(Level::Core::EntityModel& pile);
 
     // a + b within the 64-bit range.
     static std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
+    // before + delta, and for a gain at most GameModel::kMaxSavedCash.
+    static std::int64_t Bounded(std::int64_t before, std::int64_t delta);
 
     // Every change of the wallet (not of the piles): signed amount, reason.
     Core::Observer::OneListener<std::int64_t, CashReason> ON_CHANGED;

@@ -27,17 +27,6 @@ void Raise(Core::Observer::OneListener<Args...>& event, const Given&... args) {
         if (slot) handlers.push_back(*slot);
     }
     for (const auto& handler : handlers) handler(args...);
-
-    // Unsubscribing leaves an empty slot that only the list's own Invoke would compact; rebuild in
-    // order so that subscriptions coming and going over a long session do not pile up.
-    if (static_cast<std::size_t>(event.Count()) != event.Slots().size()) {
-        std::vector<Core::Observer::Handler<Args...>> live;
-        for (const auto& slot : event.Slots()) {
-            if (slot) live.push_back(*slot);
-        }
-        event.RemoveAll();
-        for (const auto& handler : live) event.Add(handler);
-    }
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneLoadError.h"
+#include "game/Level/Cash/CashPileView.h"
 #include "game/Level/Core/ItemUtilityView.h"
+#include "game/Level/Core/PlaceWithCashPileView.h"
 #include "game/Level/Core/LevelView.h"
 #include "game/Level/Entity/Area/AreaView.h"
 #include "game/Level/Entity/Cleaner/CleanerView.h"
 #include "game/Level/Entity/Loader/LoaderView.h"
+#include "game/Level/Entity/Reception/ReceptionView.h"
 #include "game/Level/Entity/Room/RoomView.h"
 #include "game/Level/Entity/Toilet/ItemToiletCabineView.h"
 #include "game/Level/Entity/Toilet/ToiletView.h"
@@ -141,6 +144,20 @@ void CheckLoaders(const std::vector<Level::Entity::Loader::LoaderView*>& loaders
     }
 }
 
+// Every place's takings need a pile to show them; play would only log that they cannot be collected.
+template <class View>
+void CheckCashPiles(const std::vector<View*>& places, Problems& problems) {
+    for (const auto* place : places) {
+        const GameObject* pile = place->CashPileView();
+        if (!pile) {
+            problems.Add(&place->Owner(), "_cashPileView", "no cash pile object given");
+        } else if (!pile->GetComponent<Level::Cash::CashPileView>()) {
+            problems.Add(&place->Owner(), "_cashPileView",
+                         "the object " + Quoted(*pile) + " has no CashPileView");
+        }
+    }
+}
+
 void CheckHidingWalls(const std::vector<AreaView*>& areas,
                       const std::map<int, const AreaView*>& areasByNumber, Problems& problems) {
     for (const auto* area : areas) {
@@ -192,6 +209,8 @@ std::vector<std::string> HotelValidator::Check(const std::vector<std::unique_ptr
     CheckCabins(FindAll<Level::Entity::Toilet::ItemToiletCabineView>(roots), problems);
     CheckLoaders(loaders, stores, problems);
     CheckHidingWalls(areas, areasByNumber, problems);
+    CheckCashPiles(FindAll<Level::Core::PlaceWithCashPileView>(roots), problems);
+    CheckCashPiles(FindAll<Level::Entity::Reception::ReceptionView>(roots), problems);
     return problems.Take();
 }
 

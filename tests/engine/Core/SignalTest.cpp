@@ -91,4 +91,35 @@ TEST(SignalTest, HandlerRemovingItselfDoesNotRunAgain) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "b"}));
 }
 
+TEST(SignalTest, SilentListDoesNotGrowWithSubscriptionsComingAndGoing) {
+    std::vector<std::string> log;
+    Recorder a{&log, "a"}, b{&log, "b"}, c{&log, "c"};
+    Signal<> s;
+    s.Add({&c, &Recorder::Run});
+    for (int i = 0; i < 10000; ++i) {
+        s.Add({&a, &Recorder::Run});
+        s.Add({&b, &Recorder::Run});
+        s.Add({&a, &Recorder::Run});  // moves behind b
+        s.Remove({&a, &Recorder::Run});
+        s.Remove({&b, &Recorder::Run});
+    }
+    EXPECT_EQ(s.Slots().size(), 1u);
+    EXPECT_EQ(s.Count(), 1);
+
+    // A nested invocation leaves the slot emptied in it to the outer one, which still skips it.
+    bool nested = false;
+    c.extra = [&] {
+        if (nested) return;
+        nested = true;
+        s.Remove({&b, &Recorder::Run});
+        s.Invoke();
+    };
+    s.Add({&b, &Recorder::Run});
+    s.Add({&a, &Recorder::Run});
+    log.clear();
+    s.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "c", "a", "a"}));
+    EXPECT_EQ(s.Slots().size(), 2u);
+}
+
 }  // namespace

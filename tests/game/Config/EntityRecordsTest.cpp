@@ -61,6 +61,13 @@ TEST(EntityRecordsTest, ErrorsNameTheRecordAndTheMemberPath) {
          "AreaConfig: field 'TargetLvl': expected an integer"},
         {[] { json::parse(R"({"Scenario": [1, "2"]})").get<ShopProduct::ShopProductWithScenarioConfig>(); },
          "ShopProductWithScenarioConfig: field 'Scenario[1]': expected an integer"},
+        // Numbers outside what play can take.
+        {[] { json::parse(R"({"Lvls": [{"CleaningTime": -1}]})").get<RoomConfig>(); },
+         "RoomConfig: field 'Lvls[0].CleaningTime': -1 is out of range [0, 86400]"},
+        {[] { json::parse(R"({"Lvls": [{"Speed": 0}]})").get<CleanerConfig>(); },
+         "CleanerConfig: field 'Lvls[0].Speed': 0 is out of range [0.01, 100]"},
+        {[] { json::parse(R"({"PricePurchase": -10, "Lvls": [{}]})").get<RoomConfig>(); },
+         "RoomConfig: field 'PricePurchase': -10 is out of range [0, 1000000000]"},
     };
     for (const auto& c : cases) {
         try {

@@ -168,6 +168,14 @@ TEST(GameConfigTest, BadMembersAreNamedInTheError) {
          "_playerConfigs[0].InfoMap",
          "unknown member"},
         {json::array(), "", "expected an object"},
+        // Values that would stop play: nobody can stand on the spot, the player cannot move.
+        {{{"PlayerWalkSpeed", 0}}, "PlayerWalkSpeed", "out of range"},
+        {{{"CashPileRadius", -1}}, "CashPileRadius", "out of range"},
+        {{{"PlayerInventoriesMax", 0}}, "PlayerInventoriesMax", "out of range"},
+        {{{"DefaultCash", -5}}, "DefaultCash", "out of range"},
+        {{{"SplashScreenDuration", 1e30}}, "SplashScreenDuration", "out of range"},
+        {{{"_playerConfigs", {{{"Infos", {{{"AddValue", 1e300}}}}}}}}, "_playerConfigs[0].Infos[0].AddValue",
+         "out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document.dump());

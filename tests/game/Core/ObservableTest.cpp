@@ -59,6 +59,19 @@ TEST_F(ObservableTest, AddingTwiceKeepsOneAndReAddingMovesToTheEnd) {
     EXPECT_EQ(model.counts, (std::vector<int>{1, 2}));
 }
 
+TEST_F(ObservableTest, ModelThatNeverChangesDoesNotGrowWithObserversComingAndGoing) {
+    model.AddObserver(c);
+    for (int i = 0; i < 10000; ++i) {
+        model.AddObserver(a);
+        model.AddObserver(b);
+        model.AddObserver(a);
+        model.RemoveObserver(a);
+        model.RemoveObserver(b);
+    }
+    EXPECT_EQ(model.SlotCount(), 1u);
+    EXPECT_EQ(Notify(), Names{"C"});
+}
+
 TEST_F(ObservableTest, RemovalDuringNotificationSkipsThatObserver) {
     model.AddObserver(a);
     model.AddObserver(b);

@@ -137,8 +137,31 @@ TEST_F(GameModelTest, CashBeyond32BitsReadsBackExactly) {
     model.SavePlaceCash("Hotel1Room2", 5'000'000'000);
     EXPECT_EQ(store_.GetString("CashHotel1Room2"), "5000000000");
     EXPECT_EQ(model.LoadPlaceCash("Hotel1Room2"), 5'000'000'000);
-    model.SavePlaceCash("Hotel1Room2", -5'000'000'000);
-    EXPECT_EQ(model.LoadPlaceCash("Hotel1Room2"), -5'000'000'000);
+}
+
+TEST_F(GameModelTest, SavedValuesOutOfRangeAreClampedAndWrittenBackClamped) {
+    store_.SetString("model", R"({"Player":0,"Cash":9223372036854775807,"Hotel":1})");
+    store_.SetInt("HotelLvl1", -3);
+    store_.SetInt("HotelProgress1", 2'147'483'647);
+    store_.SetInt("LvlHotel1Room1", -1);
+    store_.SetString("CashHotel1Room2", "-5000000000");
+    store_.SetString("CashHotel1Room3", "9223372036854775807");
+    store_.Flush();
+
+    GameModel model = Load();
+    EXPECT_EQ(model.Cash, GameModel::kMaxSavedCash);
+    EXPECT_EQ(model.LoadLvl(), 1);
+    EXPECT_EQ(model.LoadProgress(), GameModel::kMaxSavedProgress);
+    EXPECT_EQ(model.LoadPlaceLvl("Hotel1Room1"), 0);
+    EXPECT_EQ(model.LoadPlaceCash("Hotel1Room2"), 0);
+    EXPECT_EQ(model.LoadPlaceCash("Hotel1Room3"), GameModel::kMaxSavedCash);
+    // What play adds to them next still fits.
+    EXPECT_GT(model.LoadProgress() + 1'000'000, 0);
+
+    // Written back, so the next reader sees sound values and nothing warns again.
+    EXPECT_EQ(Committed("HotelLvl1"), "1");
+    EXPECT_EQ(Committed("CashHotel1Room2"), "0");
+    EXPECT_NE(Committed("model")->find("\"Cash\":1000000000000000"), std::string::npos);
 }
 
 TEST_F(GameModelTest, CashTextThatIsNotANumberReadsAsZeroAndIsLogged) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +22,8 @@ namespace Game::Domain {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+// The most a save holds: money stops there.
+constexpr std::int64_t kMax = GameModel::kMaxSavedCash;
 
 struct Pile : Level::Core::EntityModel {
     Pile() : EntityModel("Hotel1Room1", 0, Domain::EntityType::Room) {}
@@ -87,7 +89,8 @@ TEST_F(WalletTest, AddAndTakeSaturateSaveAndNameTheReason) {
         const std::int64_t applied = c.add ? wallet_->Add(c.amount, reason) : wallet_->Take(c.amount, reason);
         EXPECT_EQ(applied, c.applied);
         EXPECT_EQ(wallet_->Cash(), c.end);
-        EXPECT_EQ(SavedCash(), c.end);
+        // A wallet below 0 (an old or edited save) reads back as 0.
+        EXPECT_EQ(SavedCash(), std::max<std::int64_t>(c.end, 0));
         if (c.applied == 0) {
             EXPECT_TRUE(heard_.changes.empty());
         } else {

@@ -101,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "object 'Level/Area1/Hiding/Second': field '_hideOnArea': area 2 is already named by the "
                     "wall 'Level/Area1/Hiding/First' of the same area"},
         BrokenHotel{"NoLevelView", "no root object has a LevelView"},
+        BrokenHotel{"CashPileWithoutView",
+                    "object 'Level/Room1': field '_cashPileView': the object 'Level/Room1/Cash' has no "
+                    "CashPileView"},
         BrokenHotel{"EmptyRoomLevels",
                     "object 'Level/Room1': field '_config': RoomView: RoomConfig: field 'Lvls': expected at "
                     "least one level"},

@@ -40,10 +40,10 @@ void Observable::SetChangedAndCommit() {
 }
 
 void Observable::AddObserver(IObserver& observer) {
-    for (auto& slot : _observers) {
-        if (slot == &observer) {
+    for (std::size_t i = 0; i < _observers.size(); ++i) {
+        if (_observers[i] == &observer) {
             if (_count == 1) return;
-            slot = nullptr;
+            EmptySlot(i);
             _observers.push_back(&observer);
             return;
         }
@@ -54,9 +54,9 @@ void Observable::AddObserver(IObserver& observer) {
 }
 
 void Observable::RemoveObserver(IObserver& observer) {
-    for (auto& slot : _observers) {
-        if (slot == &observer) {
-            slot = nullptr;
+    for (std::size_t i = 0; i < _observers.size(); ++i) {
+        if (_observers[i] == &observer) {
+            EmptySlot(i);
             --_count;
             OnObserversChanged(_count);
             return;
@@ -72,6 +72,16 @@ void Observable::Clear() {
 
 bool Observable::HasObserver(const IObserver& observer) const {
     return std::find(_observers.begin(), _observers.end(), &observer) != _observers.end();
+}
+
+void Observable::EmptySlot(std::size_t i) {
+    // Outside a notification nothing walks the slots, so a model that never changes again does not
+    // keep the slots of observers that came and went.
+    if (_notifying > 0) {
+        _observers[i] = nullptr;
+    } else {
+        _observers.erase(_observers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void Observable::Compact() {

@@ -8,8 +8,8 @@
 namespace Game::Core::Observer {
 
 // Base of every model. Observers are held once each, in the order they were added, and follow the
-// same rules as the listener lists: removal leaves an empty slot, re-adding moves an observer to
-// the end, and empty slots are compacted after a notification.
+// same rules as the listener lists: removal during a notification leaves an empty slot (compacted
+// after it), removal outside one takes the slot away, and re-adding moves an observer to the end.
 class Observable : public IObservable {
 public:
     Observable() = default;
@@ -32,11 +32,14 @@ public:
 
     bool HasObserver(const IObserver& observer) const;
     int ObserverCount() const { return _count; }
+    // Slots held, empty ones included.
+    std::size_t SlotCount() const { return _observers.size(); }
 
 protected:
     virtual void OnObserversChanged(int /*count*/) {}
 
 private:
+    void EmptySlot(std::size_t i);
     void Compact();
 
     std::vector<IObserver*> _observers;  // nullptr marks an empty slot
