@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +88,7 @@ public:
     void FirePlayersHudOpen(bool isOpen);
     void FireHotelsHudRequest();
     void FireTryShowInterstitial();
+    void FireShopRewardGranted(const std::string& productID);
     // A room's upgrade is paid: its look is chosen next, on the screen the play state opens.
     void FireRoomUpgraded(Level::Entity::Room::RoomController* room);
 
@@ -120,6 +122,7 @@ public:
     // The player stepped into the elevator: the gameplay screen opens the hotels list.
     Core::Observer::OneListener<> ON_HOTELS_HUD_REQUEST;
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
+    Core::Observer::OneListener<std::string> ON_SHOP_REWARD_GRANTED;  // product ID
     Core::Observer::OneListener<Level::Entity::Room::RoomController*> ON_ROOM_UPGRADED;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "game/Config/GameConfig.h"
 #include "game/Domain/GameModel.h"
+#include "game/Managers/Ads/AdsManager.h"
 #include "game/Managers/LoginManager.h"
 #include "game/States/GameLoadLevelState.h"
 #include "game/States/GameStateManager.h"
@@ -15,6 +16,9 @@ void GameInitializeState::Initialize() {
     _context->InstallOwned(std::move(config));
     _context->ApplyInstall();
     _loginManager->Initialize(model);
+    // A context made without the ads manager (a test's) plays without ads.
+    if (_context->Has<Managers::Ads::AdsManager>())
+        _context->Get<Managers::Ads::AdsManager>().Initialize(model.IsNoAds, _context->Get<Config::GameConfig>());
     _gameStateManager->SwitchToState(std::make_unique<GameLoadLevelState>());
 }
 

@@ -30,6 +30,7 @@ void RunStats::Attach(Managers::GameManager& gameManager,
     Detach();
     _gameManager = &gameManager;
     _gameManager->LEVEL_CHANGED.Add({this, &RunStats::OnLevelChanged});
+    _gameManager->ON_SHOP_REWARD_GRANTED.Add({this, &RunStats::OnShopRewardGranted});
     _reception = reception;
     if (_reception) {
         _reception->ON_CUSTOMER_CHECKED_IN.Add({this, &RunStats::OnCheckedIn});
@@ -70,6 +71,7 @@ void RunStats::Attach(Managers::GameManager& gameManager,
 void RunStats::Detach() {
     if (!_gameManager) return;
     _gameManager->LEVEL_CHANGED.Remove({this, &RunStats::OnLevelChanged});
+    _gameManager->ON_SHOP_REWARD_GRANTED.Remove({this, &RunStats::OnShopRewardGranted});
     if (_reception) {
         _reception->ON_CUSTOMER_CHECKED_IN.Remove({this, &RunStats::OnCheckedIn});
         _reception->ON_CUSTOMER_REMOVED.Remove({this, &RunStats::OnRemoved});
@@ -184,6 +186,7 @@ void RunStats::Fill(nlohmann::json& report) const {
     report["supplies_delivered"] = _suppliesDelivered;
     report["cash_collected"] = _cashCollected;
     report["level_ups"] = _levelUps;
+    report["shop_rewards"] = _shopRewards;
     if (!_clock) return;
     report["level_up_seconds"] = _levelUpSeconds;
     auto& timeline = report["timeline"] = nlohmann::json::array();
