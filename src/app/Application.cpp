@@ -78,6 +78,9 @@ int Application::Run() {
     runtimeOptions.now = options_.now;
     Game::Session::GameSession session(runtimeOptions);
     Engine::Runtime& runtime = session.Runtime();
+    if (!options_.ads.empty())
+        runtime.GetResources().SetRecordPatch("GameConfig",
+                                              {{"AdsProvider", options_.ads == "network" ? "Network" : "Fake"}});
     std::unique_ptr<Autoplay::AutoplayBot> bot;
     if (options_.autoplay) bot = std::make_unique<Autoplay::AutoplayBot>(runtime);
 

@@ -74,6 +74,10 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     cli.add_flag("--timing", out.timing,
                  "Finish each frame's drawing before timing it, so that the report's frame_ms_* figures "
                  "include the GPU work");
+    cli.add_option("--ads", out.ads,
+                   "Ad provider: fake (every ad counts as watched at once) or network (the local house-ad "
+                   "network, with loads, fill rate and full-screen ads). Default: AdsProvider of GameConfig.json")
+        ->check(CLI::IsMember({"fake", "network"}));
     std::string now;
     cli.add_option("--now", now,
                    "Local date and time the game takes for now, e.g. 2027-01-05T09:00 (login days, shop "

@@ -32,6 +32,8 @@ struct Options {
     bool progress = false;
     // Finish each frame's drawing before timing it (for measuring).
     bool timing = false;
+    // The ad provider, --ads fake|network; empty: the one GameConfig.json names.
+    std::string ads;
     // The wall clock's start (--now, local time); none: the system's time.
     std::optional<std::chrono::system_clock::time_point> now;
     // When the process started, for the time to the first frame.

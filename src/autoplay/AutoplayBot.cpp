@@ -71,7 +71,8 @@ bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::Game
 }  // namespace
 
 void AutoplayBot::Step() {
-    _time += _runtime.FrameDeltaSeconds();
+    // The bot keeps its own time while play is paused (an ad on the screen waits for it).
+    _time += _runtime.UnscaledFrameDeltaSeconds();
     Engine::UI::EventSystem& input = _runtime.GetInput();
     if (UserTookOver(input)) return;
 
@@ -88,7 +89,7 @@ void AutoplayBot::Step() {
         _nextThink = 0.0;
         // A trip through the gallery goes on over a panel that opened behind it (progress icons
         // still flying when the gallery opened); the panel is seen to once the gallery is closed.
-    } else if (!(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
+    } else if (!_shop.Step(_runtime, play, input, _finger, _time) && !(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
                !HandlePanels(play, input) && !_gallery.Step(_runtime, play, input, _finger, _time)) {
         Think(play);
         Drive(play, input);

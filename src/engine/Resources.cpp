@@ -11,7 +11,14 @@ nlohmann::json Resources::LoadRecord(std::string_view name) const {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) {
         throw Scene::SceneLoadError(label, "", "", "a record name is a path inside the assets folder");
     }
-    return Scene::SceneLoader::ReadJsonFile(AssetsDir() / label, label);
+    nlohmann::json record = Scene::SceneLoader::ReadJsonFile(AssetsDir() / label, label);
+    const auto patch = patches_.find(name);
+    if (patch != patches_.end()) record.merge_patch(patch->second);
+    return record;
+}
+
+void Resources::SetRecordPatch(std::string_view name, nlohmann::json patch) {
+    patches_[std::string(name)] = std::move(patch);
 }
 
 std::unique_ptr<Scene::GameObject> Resources::LoadTemplate(std::string_view path) const {

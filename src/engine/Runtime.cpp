@@ -103,7 +103,7 @@ void Runtime::RunFrameSteps() {
     if (elapsed > 0) wallClock_.Advance(std::chrono::milliseconds(elapsed));
 
     // Fixed steps, at most a few per frame so that a stall cannot snowball.
-    fixedAccumulator_ += frameDelta_;
+    fixedAccumulator_ += FrameDeltaSeconds();
     for (int steps = 0; fixedAccumulator_ >= options_.fixedSeconds && steps < 5; ++steps) {
         fixedAccumulator_ -= options_.fixedSeconds;
         world_->FixedUpdate();
@@ -113,9 +113,9 @@ void Runtime::RunFrameSteps() {
     // Ad results arrive between frames on this thread, on the unscaled clock: a paused game still
     // sees its ad end.
     if (adNetwork_) adNetwork_->Update(frameDelta_);
-    navigation_->Update(frameDelta_);
+    navigation_->Update(FrameDeltaSeconds());
     world_->Update();
-    tweens_->Tick(frameDelta_);
+    tweens_->Tick(FrameDeltaSeconds());
     world_->LateUpdate();
     world_->FlushDestroyed();
     // The next frame's input starts fresh.

@@ -70,6 +70,8 @@ public:
     // "AdsSettings" (its member "LocalNetwork"; defaults without the file) and seeded by the run's
     // seed. Throws Scene::SceneLoadError naming the file and the field of a bad record.
     Ads::AdNetwork& GetAdNetwork();
+    // The ad network when one has been made, else none (the front end draws what it shows).
+    Ads::AdNetwork* FindAdNetwork() { return adNetwork_.get(); }
     Core::Device& GetDevice() { return device_; }
     Tween::TweenRunner& GetTweens() { return *tweens_; }
     UI::EventSystem& GetInput() { return *input_; }
@@ -81,8 +83,14 @@ public:
     Analytics::AnalyticsSink& GetAnalytics() { return *analytics_; }
     // The keyboard's walking direction, written by the window front end before each frame.
     UI::VirtualStick& GetVirtualStick() { return virtualStick_; }
-    // Seconds since the previous frame on the run's clock (0 in the first frame).
-    float FrameDeltaSeconds() const { return frameDelta_; }
+    // Seconds since the previous frame on the run's clock (0 in the first frame), times the time
+    // scale: what moves the world (navigation, tweens, animation, fixed steps).
+    float FrameDeltaSeconds() const { return frameDelta_ * timeScale_; }
+    // The same, whatever the time scale: what runs while play is paused (ads, the bot).
+    float UnscaledFrameDeltaSeconds() const { return frameDelta_; }
+    // 0 stops the world (a full-screen ad is on); 1 is normal. Values below 0 count as 0.
+    void SetTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
+    float TimeScale() const { return timeScale_; }
 
     // Opens the store in the profile folder (and points the analytics there); throws
     // Store::StoreError naming the folder.
@@ -136,6 +144,7 @@ private:
     double fixedAccumulator_ = 0.0;
     std::int32_t lastFrameMs_ = 0;
     float frameDelta_ = 0.0f;
+    float timeScale_ = 1.0f;
     bool quit_ = false;
     int targetFrameRate_ = 60;
     bool vsync_ = false;

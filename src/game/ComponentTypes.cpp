@@ -83,6 +83,10 @@
 #include "game/UI/Hud/GamePlayHudView.h"
 #include "game/UI/Hud/HealthBarView.h"
 #include "game/UI/Hud/LevelUpHudView.h"
+#include "game/UI/Hud/HouseAdView.h"
+#include "game/UI/Hud/SettingsHudView.h"
+#include "game/UI/Hud/ShopHud/ShopHudView.h"
+#include "game/UI/Hud/ShopHud/ShopProductView.h"
 #include "game/UI/ScrollView.h"
 
 namespace Game {
@@ -135,6 +139,10 @@ void RegisterLevelViews(Engine::Scene::ComponentRegistry& registry) {
 void RegisterScreens(Engine::Scene::ComponentRegistry& registry) {
     UI::Hud::GamePlayHudView::Register(registry);
     UI::Hud::LevelUpHudView::Register(registry);
+    UI::Hud::ShopHud::ShopProductView::Register(registry);
+    UI::Hud::ShopHud::ShopHudView::Register(registry);
+    UI::Hud::HouseAdView::Register(registry);
+    UI::Hud::SettingsHudView::Register(registry);
     UI::Hud::HealthBarView::Register(registry);
     Modules::UISpritesModule::SpriteView::Register(registry);
     Modules::UISpritesModule::UISpritesModuleView::Register(registry);

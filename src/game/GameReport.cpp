@@ -7,6 +7,7 @@
 #include "game/Level/Player/PlayerController.h"
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Units/UnitView.h"
+#include "game/Managers/Ads/AdsManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/States/GameStateManager.h"
 #include "game/Telemetry/RunStats.h"
@@ -35,6 +36,13 @@ void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
     if (context->Has<Telemetry::RunStats>()) context->Get<Telemetry::RunStats>().Fill(report);
     report["sounds"] = nlohmann::json::object();
     for (const auto& [name, count] : runtime.GetAudio().Played()) report["sounds"][name] = count;
+    if (context->Has<Managers::Ads::AdsManager>()) {
+        const auto& ads = context->Get<Managers::Ads::AdsManager>();
+        report["ads"] = {{"provider", std::string(ads.ProviderName())},
+                         {"interstitial", ads.InterstitialsWatched()},
+                         {"rewarded", ads.RewardedWatched()},
+                         {"no_ads", ads.IsNoAds()}};
+    }
     if (!context->Has<Managers::GameManager>()) return;
     auto& manager = context->Get<Managers::GameManager>();
     auto& model = manager.Model;

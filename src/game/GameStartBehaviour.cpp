@@ -4,6 +4,7 @@
 #include "engine/Scene/GameObject.h"
 #include "game/Core/Inject/Injector.h"
 #include "game/Managers/HotelTravel.h"
+#include "game/Managers/Ads/AdsManager.h"
 #include "game/Managers/HudManager.h"
 #include "game/Managers/LoginManager.h"
 #include "game/Managers/ResourcesManager.h"
@@ -37,6 +38,7 @@ void GameStartBehaviour::StartUp() {
     context->InstallOwned(std::make_unique<Core::Inject::Injector>(*context));
     context->InstallOwned(std::make_unique<States::GameStateManager>());
     context->InstallOwned(std::make_unique<Managers::HudManager>());
+    context->InstallOwned(std::make_unique<Managers::Ads::AdsManager>());
     context->InstallOwned(std::make_unique<Managers::ResourcesManager>());
     context->InstallOwned(std::make_unique<Managers::LoginManager>());
     context->InstallOwned(std::make_unique<Managers::HotelTravel>());

@@ -140,6 +140,10 @@ void GameManager::FireHotelsHudRequest() {
     Raise(ON_HOTELS_HUD_REQUEST);
 }
 
+void GameManager::FireShopRewardGranted(const std::string& productID) {
+    Raise(ON_SHOP_REWARD_GRANTED, productID);
+}
+
 void GameManager::FireTryShowInterstitial() {
     Raise(ON_TRY_SHOW_INTERSTITIAL);
 }

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -91,6 +92,7 @@ public:
     // A place was bought / rose one level (the sounds and the analytics listen).
     void FireEntityPurchased(Level::Core::EntityModel* model);
     void FireEntityUpgraded(Level::Core::EntityModel* model);
+    void FireShopRewardGranted(const std::string& productID);
     // A room's upgrade is paid: its look is chosen next, on the screen the play state opens.
     void FireRoomUpgraded(Level::Entity::Room::RoomController* room);
 
@@ -126,6 +128,7 @@ public:
     Core::Observer::OneListener<> ON_TRY_SHOW_INTERSTITIAL;
     Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_PURCHASED;
     Core::Observer::OneListener<Level::Core::EntityModel*> ON_ENTITY_UPGRADED;
+    Core::Observer::OneListener<std::string> ON_SHOP_REWARD_GRANTED;  // product ID
     Core::Observer::OneListener<Level::Entity::Room::RoomController*> ON_ROOM_UPGRADED;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "game/Config/GameConfig.h"
 #include "game/Domain/GameModel.h"
+#include "game/Managers/Ads/AdsManager.h"
 #include "game/Managers/LoginManager.h"
 #include "game/Sound/GameSounds.h"
 #include "game/States/GameLoadLevelState.h"
@@ -19,6 +20,9 @@ void GameInitializeState::Initialize() {
     _loginManager->Initialize(model);
     Sound::GameSounds::Install(_runtime->GetAudio(), _runtime->GetStore());
     Telemetry::GameAnalytics::GameStarted(model.Hotel, model.LoadLvl(), model.Cash);
+    // A context made without the ads manager (a test's) plays without ads.
+    if (_context->Has<Managers::Ads::AdsManager>())
+        _context->Get<Managers::Ads::AdsManager>().Initialize(model.IsNoAds, _context->Get<Config::GameConfig>());
     _gameStateManager->SwitchToState(std::make_unique<GameLoadLevelState>());
 }
 

@@ -10,6 +10,7 @@
 #include "game/Level/Player/PlayerView.h"
 #include "game/Level/Player/States/PlayerIdleState.h"
 #include "game/Logger/Log.h"
+#include "game/Managers/Ads/AdsManager.h"
 #include "game/Managers/HotelTravel.h"
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
@@ -98,6 +99,19 @@ void GamePlayState::Initialize() {
     _sounds->Attach(*_gameManager, FindLevelModule<Modules::CashModule::CashModule>());
     _analytics = std::make_unique<Telemetry::GameAnalytics>();
     _analytics->Attach(*_gameManager);
+    if (_context->Has<Managers::Ads::AdsManager>()) {
+        _gameManager->ON_TRY_SHOW_INTERSTITIAL.Add({this, &GamePlayState::OnTryShowInterstitial});
+        _context->Get<Managers::Ads::AdsManager>().ON_REWARDED_WATCHED.Add({this, &GamePlayState::OnRewardedWatched});
+    }
+}
+
+void GamePlayState::OnTryShowInterstitial() {
+    _context->Get<Managers::Ads::AdsManager>().ShowInterstitial();
+}
+
+void GamePlayState::OnRewardedWatched() {
+    // Every rewarded ad watched to the end counts, whoever asked for it.
+    if (_gameManager) _gameManager->Model.SaveWatchAdsTimes();
 }
 
 void GamePlayState::AttachRunStats() {
@@ -201,6 +215,9 @@ void GamePlayState::Dispose() {
         _gameManager->AREA_PURCHASED.Remove({this, &GamePlayState::OnAreaPurchased});
         _gameManager->ON_ROOM_UPGRADED.Remove({this, &GamePlayState::OnRoomUpgraded});
     }
+    if (_gameManager) _gameManager->ON_TRY_SHOW_INTERSTITIAL.Remove({this, &GamePlayState::OnTryShowInterstitial});
+    if (_context && _context->Has<Managers::Ads::AdsManager>())
+        _context->Get<Managers::Ads::AdsManager>().ON_REWARDED_WATCHED.Remove({this, &GamePlayState::OnRewardedWatched});
     if (_context && _context->Has<Managers::HotelTravel>())
         _context->Get<Managers::HotelTravel>().ON_TRAVEL.Remove({this, &GamePlayState::OnTravel});
     // The player may be standing on a spot of a room or the reception: its stay ends while the spot

@@ -57,6 +57,9 @@ public:
 private:
     // The walkable floor follows the areas: bought areas open their floors and hide shared walls.
     void OnAreaPurchased(Level::Entity::Area::AreaController* area);
+    // Purchases ask for an interstitial; a rewarded ad watched to the end is counted in the save.
+    void OnTryShowInterstitial();
+    void OnRewardedWatched();
     // The paid room's looks are offered on their screen.
     void OnRoomUpgraded(Level::Entity::Room::RoomController* room);
     // The hotels list chose a hotel: this one ends and that one loads.

@@ -33,6 +33,7 @@ void RunStats::Attach(Managers::GameManager& gameManager,
     _hotelsVisited.push_back(gameManager.Model.Hotel);
     if (_clock) _hotelSeconds.push_back(_clock());
     _gameManager->LEVEL_CHANGED.Add({this, &RunStats::OnLevelChanged});
+    _gameManager->ON_SHOP_REWARD_GRANTED.Add({this, &RunStats::OnShopRewardGranted});
     _reception = reception;
     if (_reception) {
         _reception->ON_CUSTOMER_CHECKED_IN.Add({this, &RunStats::OnCheckedIn});
@@ -74,6 +75,7 @@ void RunStats::Attach(Managers::GameManager& gameManager,
 void RunStats::Detach() {
     if (!_gameManager) return;
     _gameManager->LEVEL_CHANGED.Remove({this, &RunStats::OnLevelChanged});
+    _gameManager->ON_SHOP_REWARD_GRANTED.Remove({this, &RunStats::OnShopRewardGranted});
     if (_reception) {
         _reception->ON_CUSTOMER_CHECKED_IN.Remove({this, &RunStats::OnCheckedIn});
         _reception->ON_CUSTOMER_REMOVED.Remove({this, &RunStats::OnRemoved});
@@ -188,6 +190,7 @@ void RunStats::Fill(nlohmann::json& report) const {
     report["supplies_delivered"] = _suppliesDelivered;
     report["cash_collected"] = _cashCollected;
     report["level_ups"] = _levelUps;
+    report["shop_rewards"] = _shopRewards;
     report["hotels_visited"] = _hotelsVisited;
     if (!_clock) return;
     report["level_up_seconds"] = _levelUpSeconds;

@@ -138,6 +138,7 @@ private:
     void OnSupplyPicked(Domain::InventoryType type);
     void OnSupplyDelivered(Domain::InventoryType type);
     void OnCashCollected(std::int64_t amount);
+    void OnShopRewardGranted(std::string productID) { (void)productID; ++_shopRewards; }
 
     Managers::GameManager* _gameManager = nullptr;
     Modules::ReceptionModule::ReceptionModule* _reception = nullptr;
@@ -159,6 +160,7 @@ private:
     int _suppliesDelivered = 0;
     std::int64_t _cashCollected = 0;
     int _levelUps = 0;
+    int _shopRewards = 0;
     std::function<double()> _clock;
     std::vector<double> _levelUpSeconds;
     std::vector<int> _hotelsVisited;

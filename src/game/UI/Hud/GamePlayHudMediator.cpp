@@ -6,6 +6,8 @@
 #include "game/Level/Core/LevelView.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
+#include "game/UI/Hud/SettingsHudMediator.h"
+#include "game/UI/Hud/ShopHud/ShopHudMediator.h"
 #include "game/UI/Hud/HotelsHudMediator.h"
 #include "game/UI/Hud/PlayersHud/PlayersHudMediator.h"
 
@@ -60,8 +62,12 @@ void GamePlayHudMediator::OnPlayersButtonClick() {
 
 // The settings and shop screens open from here once they exist; until then their buttons answer
 // nothing.
-void GamePlayHudMediator::OnSettingsButtonClick() {}
+void GamePlayHudMediator::OnSettingsButtonClick() {
+    _hudManager->ShowSingle<SettingsHudMediator>();
+}
 
-void GamePlayHudMediator::OnShopButtonClick() {}
+void GamePlayHudMediator::OnShopButtonClick() {
+    _hudManager->ShowSingle<ShopHud::ShopHudMediator>();
+}
 
 }  // namespace Game::UI::Hud

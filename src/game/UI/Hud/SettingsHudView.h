@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/Ref.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/Toggle.h"
+#include "game/UI/Core/BaseHud.h"
+
+namespace Game::UI::Hud {
+
+// The settings: the joystick-visibility toggle and, in a debug build, the developer panel's button.
+class SettingsHudView : public Core::BaseHud {
+public:
+    static void Register(Engine::Scene::ComponentRegistry& registry);
+
+    Engine::UI::Button& CloseButton() const;
+    Engine::UI::Button& DeveloperButton() const;
+    Engine::UI::Toggle& JoystickVisibilityToggle() const;
+
+    Engine::Scene::Ref<Engine::UI::Button> _closeButton;
+    Engine::Scene::Ref<Engine::UI::Button> _developerButton;
+    Engine::Scene::Ref<Engine::UI::Toggle> _joystickVisibilityToggle;
+    // What the toggle shows: its check mark and its ON or OFF label.
+    Engine::Scene::Ref<Engine::Scene::GameObject> _toggleCheck;
+    Engine::Scene::Ref<Engine::UI::Text> _toggleLabel;
+
+    // Puts the toggle in `on` without raising its change, and shows it.
+    void SetJoystickVisibility(bool on);
+
+protected:
+    void OnActivate() override {}
+    void OnDeactivate() override {}
+};
+
+}  // namespace Game::UI::Hud
