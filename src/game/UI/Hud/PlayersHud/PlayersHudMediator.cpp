@@ -1,5 +1,6 @@
 #include "game/UI/Hud/PlayersHud/PlayersHudMediator.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Core/Device.h"
@@ -226,12 +227,17 @@ void PlayersHudMediator::Hide() {
     _heldModels.clear();
 
     _view->RawImage().SetTexture("");
-    if (_rawCameraView) {
+    // The rig is a root of the entry scene; when that scene is torn down it may be gone already.
+    Engine::Scene::Scene* scene = _view->Owner().GetScene();
+    const bool rigAlive = _rawCameraView && scene &&
+                          std::any_of(scene->RootObjects().begin(), scene->RootObjects().end(),
+                                      [&](const auto& root) { return root.get() == &_rawCameraView->Owner(); });
+    if (rigAlive) {
         // The front end lets the picture go with the camera that filled it.
         _rawCameraView->Owner().SetActive(false);
         if (world) world->Destroy(_rawCameraView->Owner());
-        _rawCameraView = nullptr;
     }
+    _rawCameraView = nullptr;
 }
 
 void PlayersHudMediator::SetLights(bool galleryOpen) {
