@@ -148,7 +148,7 @@ HOTEL = {
     ],
 
     # Bought once the hotel reaches its last level; it leads to hotel 2.
-    "elevator": {"area": 3, "price": 1500, "position": [16.4, 0, 2.0], "yaw": 90, "buy_spot": [14.4, 0, 2.0]},
+    "elevator": {"area": 3, "price": 1500, "position": [14.0, 0, 1.0], "yaw": 0, "buy_spot": [14.0, 0, -1.3]},
 
     # One pool per guest look; count is how many of that look can be in the hotel at once.
     "guests": [
