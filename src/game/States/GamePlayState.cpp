@@ -32,6 +32,7 @@
 #include "game/Telemetry/GameAnalytics.h"
 #include "game/Telemetry/RunStats.h"
 #include "game/UI/Hud/GamePlayHudMediator.h"
+#include "game/UI/Hud/PlayersHud/PlayersHudMediator.h"
 #include "game/UI/Hud/RoomUpgradeHudMediator.h"
 
 namespace Game::States {
@@ -220,6 +221,9 @@ void GamePlayState::Dispose() {
         _context->Get<Managers::Ads::AdsManager>().ON_REWARDED_WATCHED.Remove({this, &GamePlayState::OnRewardedWatched});
     if (_context && _context->Has<Managers::HotelTravel>())
         _context->Get<Managers::HotelTravel>().ON_TRAVEL.Remove({this, &GamePlayState::OnTravel});
+    // A gallery still open gives the player back the saved character and the hotel its light while
+    // the player and the modules it talks to are still there.
+    if (_hudManager && _player) _hudManager->HideAdditional<UI::Hud::PlayersHud::PlayersHudMediator>();
     // The player may be standing on a spot of a room or the reception: its stay ends while the spot
     // still exists.
     if (_player) _player->Dispose();

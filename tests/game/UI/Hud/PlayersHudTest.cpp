@@ -159,6 +159,20 @@ TEST_F(PlayersHudTest, SlotsInTheMapsOrderAndPreviewingOrClosingNeverChangesTheS
     Gallery().CloseButton().Click();
 }
 
+TEST_F(PlayersHudTest, LeavingTheHotelWithTheGalleryOpenClosesItWithTheSavedCharacter) {
+    Preset({{"login_days", 3}});
+    Start();
+    PlayersHudMediator& gallery = Open();
+    Preview(gallery, 1);
+    ChangeHotel();
+    ASSERT_NE(PlayState(), nullptr);
+    EXPECT_EQ(CountOpen<PlayersHudMediator>(), 0);
+    EXPECT_FALSE(Gallery().IsActive());
+    EXPECT_FALSE(View().UILight->ActiveSelf());
+    EXPECT_EQ(Player().Model().Index, Config::PlayerConfig::PlayerIndex::Player0);
+    EXPECT_LT(Player().Transform()->Position().y, 100.0f);
+}
+
 TEST_F(PlayersHudTest, EveryUnlockConditionKindReadsItsSavedCounter) {
     const struct {
         const char* what;

@@ -46,7 +46,9 @@ T& ViewOf(const Engine::Scene::GameObject& asset, std::string_view path, const c
 
 }  // namespace
 
-PlayersHudMediator::~PlayersHudMediator() = default;
+PlayersHudMediator::~PlayersHudMediator() {
+    if (_rawCameraView) _rawCameraView->ON_DESTROYED.Remove({this, &PlayersHudMediator::OnRigDestroyed});
+}
 
 PlayerModel* PlayersHudMediator::ModelOf(int index) const {
     const auto it = _models.find(index);
@@ -85,6 +87,7 @@ void PlayersHudMediator::SetViewFromCamera() {
     object.GetTransform().SetPosition({0.0f, _rawCameraHeight, 0.0f});
     object.SetActive(true);
     _rawCameraView = object.GetComponent<RawCameraView>();
+    _rawCameraView->ON_DESTROYED.Add({this, &PlayersHudMediator::OnRigDestroyed});
 
     Engine::Render::Camera& camera = *_rawCameraView->Camera();
     camera.Owner().SetActive(true);
@@ -227,11 +230,17 @@ void PlayersHudMediator::Hide() {
 
     _view->RawImage().SetTexture("");
     if (_rawCameraView) {
+        _rawCameraView->ON_DESTROYED.Remove({this, &PlayersHudMediator::OnRigDestroyed});
         // The front end lets the picture go with the camera that filled it.
         _rawCameraView->Owner().SetActive(false);
         if (world) world->Destroy(_rawCameraView->Owner());
         _rawCameraView = nullptr;
     }
+}
+
+void PlayersHudMediator::OnRigDestroyed() {
+    // Its scene is torn down first: nothing is left to let go.
+    _rawCameraView = nullptr;
 }
 
 void PlayersHudMediator::SetLights(bool galleryOpen) {

@@ -64,6 +64,7 @@ private:
     // Hands the player the gallery's model of `index`; the one it held goes back to the gallery.
     void GivePlayer(int index);
     void GiveSavedCharacter();
+    void OnRigDestroyed();
     Camera::CameraController* CameraRig() const;
 
     Managers::GameManager* _gameManager = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Ref.h"
+#include "game/Core/Observer/OneListener.h"
 
 namespace Game::UI::Hud::PlayersHud {
 
@@ -15,6 +16,10 @@ public:
 
     Engine::Scene::Transform* SpawnPlace() const;
     Engine::Render::Camera* Camera() const { return _camera.Get(); }
+
+    // The rig is going away (its scene is torn down, or it was destroyed).
+    Game::Core::Observer::OneListener<> ON_DESTROYED;
+    void OnDestroy() override { ON_DESTROYED.Invoke(); }
 
     Engine::Scene::Ref<Engine::Scene::GameObject> _spawnPlace;
     Engine::Scene::Ref<Engine::Render::Camera> _camera;
