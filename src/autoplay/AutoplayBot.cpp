@@ -79,6 +79,13 @@ void AutoplayBot::Step() {
     if (!Game::Session::PlayObjects::Find(_runtime, play)) {
         _finger.Release(input);
         _goal = Goal{};
+    } else if (play.manager != _hotel) {
+        // A new hotel: what was learnt of the last one's spots means nothing here.
+        _hotel = play.manager;
+        SetGoal(Goal{});
+        _avoided.clear();
+        _waitingSince.fill(-1.0);
+        _nextThink = 0.0;
         // A trip through the gallery goes on over a panel that opened behind it (progress icons
         // still flying when the gallery opened); the panel is seen to once the gallery is closed.
     } else if (!(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
@@ -137,6 +144,8 @@ bool AutoplayBot::OnGoalSpot(const Game::Session::PlayObjects& play) const {
     if (_goal.kind == GoalKind::Pay)
         return play.manager->Model.Cash >= 1 &&
                GoalPicker::PriceOwed(*play.manager, _goal.item, play.staff) > 0;
+    // In the elevator the hotels list opens; the panels take it from there.
+    if (_goal.kind == GoalKind::Ride) return true;
     return _goal.item->Model().Duration > 0.0f;
 }
 
@@ -158,9 +167,9 @@ void AutoplayBot::AvoidGoal(double seconds) {
 
 void AutoplayBot::SetGoal(const Goal& goal) {
     if (goal.kind != GoalKind::None && !goal.Same(_goal)) {
-        static constexpr const char* kNames[kGoalKinds] = {"none",          "serve the desk", "clean",
-                                                           "deliver paper", "fetch paper",    "collect cash",
-                                                           "pay",           "wait",           "step off"};
+        static constexpr const char* kNames[kGoalKinds] = {
+            "none", "serve the desk", "clean", "deliver paper", "fetch paper", "collect cash",
+            "pay",  "ride",           "wait",  "step off"};
         char line[160];
         std::snprintf(line, sizeof line, "autoplay %.2f s: %s at (%.1f, %.1f), wallet %lld", _time,
                       kNames[static_cast<int>(goal.kind)], goal.position.x, goal.position.z,
@@ -200,9 +209,11 @@ void AutoplayBot::Think(const Game::Session::PlayObjects& play) {
         manager, player, [this](const Goal& goal) { return IsAvoided(goal); }, play.staff);
     const Goal* best = &goals.front();
     bool overdue = false;
-    // Guests keep the desk and the rooms busy: paper for the cabins, cash that waits in a pile, and a
-    // purchase the wallet could make get their turn once they have waited long enough.
-    for (GoalKind kind : {GoalKind::Deliver, GoalKind::Fetch, GoalKind::CollectCash, GoalKind::Pay}) {
+    // Guests keep the desk and the rooms busy: paper for the cabins, cash that waits in a pile, a
+    // purchase the wallet could make and the ride to the next hotel get their turn once they have
+    // waited long enough.
+    for (GoalKind kind :
+         {GoalKind::Deliver, GoalKind::Fetch, GoalKind::CollectCash, GoalKind::Pay, GoalKind::Ride}) {
         const auto first =
             std::find_if(goals.begin(), goals.end(), [kind](const Goal& goal) { return goal.kind == kind; });
         double& since = _waitingSince[static_cast<std::size_t>(kind)];

@@ -14,6 +14,9 @@
 namespace Engine {
 class Runtime;
 }
+namespace Game::Managers {
+class GameManager;
+}
 namespace Engine::UI {
 class EventSystem;
 }
@@ -102,6 +105,9 @@ private:
     double _nextPanelCheck = 0.0;
     double _panelSince = -1.0;
     bool _panelOpen = false;
+
+    // The hotel being played, to tell when another one has been loaded.
+    const Game::Managers::GameManager* _hotel = nullptr;
 
     // Found again every frame; kept here so that its lists keep their room.
     Game::Session::PlayObjects _play;

@@ -17,6 +17,7 @@ enum class GoalKind {
     Fetch,        // stop on the store's paper spot (one roll per stop)
     CollectCash,  // walk through a pile that holds cash
     Pay,          // stand on a buy or upgrade spot the wallet can pay off
+    Ride,         // step into the bought elevator, to the hotels list
     Wait,         // nothing to do: stand by the desk
     StepOff,      // walk a step off a store spot, to stop on it again
 };

@@ -7,6 +7,8 @@
 #include "game/Level/Core/ItemUtilityView.h"
 #include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Entity/Cleaner/CleanerController.h"
+#include "game/Level/Entity/Elevator/ElevatorController.h"
+#include "game/Level/Entity/Elevator/States/ElevatorPurchasedState.h"
 #include "game/Level/Entity/Loader/LoaderController.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
 #include "game/Level/Entity/Room/RoomController.h"
@@ -36,6 +38,8 @@ constexpr float kStaffRank = 0.5e6f;
 constexpr float kReceptionRank = 1.0e6f;
 constexpr float kStaffUpgradeRank = 1.5e6f;
 constexpr float kAreaRank = 2.0e6f;
+// The elevator is a hotel's last purchase.
+constexpr float kElevatorRank = 3.0e6f;
 
 float FloorDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
@@ -93,6 +97,9 @@ int GoalPicker::PriceOwed(const Game::Managers::GameManager& manager, const Item
         if (&area->ItemBuyUpdate() == spot && !area->Model().IsPurchased && !area->Model().IsLocked)
             price = area->Model().PricePurchase;
     }
+    if (auto* elevator = manager.Elevator; elevator && &elevator->BuyUpdateItem() == spot &&
+                                           !elevator->Model().IsPurchased && !elevator->Model().IsLocked)
+        price = elevator->Model().PricePurchase;
     return std::max(price, 0);
 }
 
@@ -178,6 +185,18 @@ std::vector<Goal> GoalPicker::Candidates(const Game::Managers::GameManager& mana
         const auto& model = area->Model();
         // A locked area's spot only tells the player the level it waits for.
         if (!model.IsPurchased && !model.IsLocked) pay(area->ItemBuyUpdate(), model.PricePurchase, kAreaRank);
+    }
+    if (auto* elevator = manager.Elevator) {
+        // Its spot is open only while it can be bought (hidden, locked and bought elevators take nothing).
+        const auto& model = elevator->Model();
+        if (!model.IsPurchased && !model.IsLocked)
+            pay(elevator->BuyUpdateItem(), model.PricePurchase, kElevatorRank);
+        // Bought and leading somewhere: its inside spot opens the hotels list, once per hotel load.
+        auto& inside = elevator->ShowHudItem();
+        if (dynamic_cast<const Game::Level::Entity::Elevator::States::ElevatorPurchasedState*>(
+                elevator->CurrentState()) &&
+            IsRegistered(manager, &inside))
+            add(SpotGoal(GoalKind::Ride, inside, true, FloorDistance(player, inside.Transform()->Position())));
     }
 
     std::stable_sort(goals.begin(), goals.end(), [](const Goal& a, const Goal& b) {

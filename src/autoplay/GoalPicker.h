@@ -16,8 +16,8 @@ namespace Autoplay {
 // which cabins ran out of paper and what the player carries) and lists what is worth doing now, best
 // first: serve a waiting desk, clean a dirty room, fetch paper from the store for the cabins that ran
 // out (as many rolls as cabins wait and the player can carry) and then bring it round, pick up cash, pay off
-// a room or a toilet block, staff, the reception's upgrade or an area (cheapest first), and otherwise wait by
-// the desk. It changes nothing.
+// a room or a toilet block, staff, the reception's upgrade, an area or the elevator (cheapest first), ride the
+// bought elevator, and otherwise wait by the desk. It changes nothing.
 class GoalPicker {
 public:
     using Avoided = std::function<bool(const Goal&)>;
@@ -32,7 +32,7 @@ public:
     static std::vector<Goal> Candidates(const Game::Managers::GameManager& manager, const glm::vec3& player,
                                         const Avoided& avoided);
     // What is still to pay at a buy or upgrade spot of a room, a toilet block, a cleaner, a loader, the
-    // reception or an area; 0 when nothing is (bought, maxed, or not such a spot).
+    // reception, an area or the elevator; 0 when nothing is (bought, maxed, or not such a spot).
     static int PriceOwed(const Game::Managers::GameManager& manager, const Game::Level::Core::ItemController* spot,
                          const Staff& staff);
     static int PriceOwed(const Game::Managers::GameManager& manager, const Game::Level::Core::ItemController* spot);

@@ -11,16 +11,42 @@
 #include "game/Core/TypeName.h"
 #include "game/UI/Core/BaseHud.h"
 #include "game/UI/GameView.h"
+#include "game/UI/Hud/HotelSlotView.h"
+#include "game/UI/Hud/HotelsHudView.h"
 
 namespace Autoplay {
 
 namespace {
 
 // The views of the panels that stop play until a button is pressed.
-constexpr std::array<std::string_view, 2> kPanelViews{"LevelUpHudView", "RoomUpgradeHudView"};
+constexpr std::array<std::string_view, 3> kPanelViews{"LevelUpHudView", "RoomUpgradeHudView", "HotelsHudView"};
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// In the hotels list: on to the next hotel after the one played (the lowest scene index above it),
+// or, with none ahead, the close button.
+Engine::UI::Button* NextHotelButton(const Game::UI::Hud::HotelsHudView& hotels) {
+    const Engine::Scene::GameObject* list = hotels.Container();
+    if (!list) return hotels.CloseButton();
+    int current = 0;
+    for (const auto& child : list->Children()) {
+        const auto* slot = child->GetComponent<Game::UI::Hud::HotelSlotView>();
+        if (slot && child->ActiveSelf() && slot->IsCurrent()) current = slot->SceneIndex();
+    }
+    Engine::UI::Button* best = nullptr;
+    int bestIndex = 0;
+    for (const auto& child : list->Children()) {
+        const auto* slot = child->GetComponent<Game::UI::Hud::HotelSlotView>();
+        Engine::UI::Button* button = slot ? slot->Button() : nullptr;
+        if (!button || !child->ActiveSelf() || !button->Owner().ActiveSelf() || !button->IsInteractable()) continue;
+        if (slot->SceneIndex() > current && (!best || slot->SceneIndex() < bestIndex)) {
+            best = button;
+            bestIndex = slot->SceneIndex();
+        }
+    }
+    return best ? best : hotels.CloseButton();
 }
 
 }  // namespace
@@ -49,6 +75,10 @@ std::vector<Engine::UI::Button*> ScreenButtons::Find(const Game::UI::GameView& g
     std::vector<Engine::UI::Button*> buttons;
     for (Game::UI::Core::BaseHud* hud : gameView.AllHuds()) {
         if (!IsPanel(*hud) || !hud->Owner().ActiveInHierarchy()) continue;
+        if (const auto* hotels = dynamic_cast<const Game::UI::Hud::HotelsHudView*>(hud)) {
+            if (Engine::UI::Button* choice = NextHotelButton(*hotels)) buttons.push_back(choice);
+            break;
+        }
         CollectButtons(hud->Owner(), buttons);
         if (!buttons.empty()) break;
     }

@@ -21,8 +21,9 @@ class BaseHud;
 namespace Autoplay {
 
 // Finds the buttons a person would press to get a panel out of the way: the level-up panel's close
-// button, or the looks of the room-upgrade screen. The panels are found among the game view's
-// screens by the class of their view, so nothing here depends on how their widgets are laid out.
+// button, the looks of the room-upgrade screen, or in the hotels list the trip to the next hotel.
+// The panels are found among the game view's screens by the class of their view, so nothing here
+// depends on how their widgets are laid out.
 class ScreenButtons {
 public:
     // The pressable buttons of the first open panel, in the panel's order; empty when none is open.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/Ads/LocalAdNetwork.h"
+
 namespace Engine {
 
 Runtime::Runtime(Options options) : options_(std::move(options)), random_(options_.seed) {
@@ -40,6 +42,21 @@ Runtime& Runtime::Of(const Scene::Component& component) {
     return *world->GetRuntime();
 }
 
+Ads::AdNetwork& Runtime::GetAdNetwork() {
+    if (adNetwork_) return *adNetwork_;
+    const std::filesystem::path file = options_.assetsDir / "AdsSettings.json";
+    Ads::LocalAdNetworkSettings settings;
+    if (std::filesystem::exists(file)) {
+        const nlohmann::json record = resources_->LoadRecord("AdsSettings");
+        const auto local = record.find("LocalNetwork");
+        if (local != record.end()) settings = Ads::LocalAdNetworkSettings::FromJson(*local, file.string());
+    }
+    settings.CloseByItself = options_.virtualClock;
+    // Its own generator: whether ads fill does not change what the rest of the run draws.
+    adNetwork_ = std::make_unique<Ads::LocalAdNetwork>(std::move(settings), options_.seed ^ 0x9e3779b97f4a7c15ull);
+    return *adNetwork_;
+}
+
 void Runtime::OpenStore() {
     if (options_.dataDir.empty()) return;
     store_->Open(options_.dataDir / "bellhop.sqlite");
@@ -72,6 +89,9 @@ void Runtime::RunFrame() {
     }
     if (fixedAccumulator_ > options_.fixedSeconds) fixedAccumulator_ = 0.0;
 
+    // Ad results arrive between frames on this thread, on the unscaled clock: a paused game still
+    // sees its ad end.
+    if (adNetwork_) adNetwork_->Update(frameDelta_);
     navigation_->Update(frameDelta_);
     world_->Update();
     tweens_->Tick(frameDelta_);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Ads/AdNetwork.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Random.h"
 #include "engine/Navigation/NavigationSystem.h"
@@ -61,6 +62,10 @@ public:
     Resources& GetResources() { return *resources_; }
     Store::KeyValueStore& GetStore() { return *store_; }
     Core::Random& GetRandom() { return random_; }
+    // The ad network: the local one serving house ads, made on first use from the record
+    // "AdsSettings" (its member "LocalNetwork"; defaults without the file) and seeded by the run's
+    // seed. Throws Scene::SceneLoadError naming the file and the field of a bad record.
+    Ads::AdNetwork& GetAdNetwork();
     Core::Device& GetDevice() { return device_; }
     Tween::TweenRunner& GetTweens() { return *tweens_; }
     UI::EventSystem& GetInput() { return *input_; }
@@ -109,6 +114,7 @@ private:
     std::unique_ptr<UI::EventSystem> input_;
     UI::VirtualStick virtualStick_;
     Core::Random random_;
+    std::unique_ptr<Ads::AdNetwork> adNetwork_;
     Core::Device device_;
     std::uint64_t frames_ = 0;
     double fixedAccumulator_ = 0.0;

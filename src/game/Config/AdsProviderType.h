@@ -9,7 +9,7 @@ namespace Game::Config {
 
 enum class AdsProviderType {
     Fake = 0,
-    AdMob = 1,
+    Network = 1,  // the ad network behind the engine's ad seam
 };
 
 }  // namespace Game::Config
@@ -17,7 +17,7 @@ enum class AdsProviderType {
 template <>
 struct Game::Config::EnumNames<Game::Config::AdsProviderType> {
     static constexpr std::string_view Type = "AdsProviderType";
-    static constexpr std::array<std::string_view, 2> Values{"Fake", "AdMob"};
+    static constexpr std::array<std::string_view, 2> Values{"Fake", "Network"};
 };
 
 namespace Game::Config {

@@ -107,6 +107,9 @@ void GamePlayState::InitPlayer() {
         &view, std::make_unique<Level::Player::PlayerModel>(*playerConfig, *_config, *_gameManager),
         *_context);
     _gameManager->Player = _player.get();
+    // Every hotel starts the player where the entry scene placed it, not where the last hotel left it.
+    if (!_playerStart) _playerStart = view.GetTransform().Position();
+    view.GetTransform().SetPosition(*_playerStart);
     view.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
     auto& camera = Required<Camera::CameraController>(_gameView->_cameraController, "camera controller");
     camera.SetTarget(&view.GetTransform());

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -71,6 +72,8 @@ private:
                    &GamePlayState::_hudManager)
 
     std::unique_ptr<Managers::GameManager> _gameManager;
+    // Where the player stood when the first hotel of the run began.
+    std::optional<glm::vec3> _playerStart;
     std::unique_ptr<Level::Player::PlayerController> _player;
     std::vector<std::unique_ptr<Modules::Module<>>> _levelModules;
 };

@@ -6,6 +6,7 @@
 #include "game/Domain/EntityType.h"
 #include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Entity/Cleaner/CleanerController.h"
+#include "game/Level/Entity/Elevator/ElevatorController.h"
 #include "game/Level/Entity/Loader/LoaderController.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
 #include "game/Level/Entity/Room/RoomController.h"
@@ -29,6 +30,8 @@ void RunStats::Attach(Managers::GameManager& gameManager,
                       Modules::UtilityModule::UtilityModule* supplies) {
     Detach();
     _gameManager = &gameManager;
+    _hotelsVisited.push_back(gameManager.Model.Hotel);
+    if (_clock) _hotelSeconds.push_back(_clock());
     _gameManager->LEVEL_CHANGED.Add({this, &RunStats::OnLevelChanged});
     _reception = reception;
     if (_reception) {
@@ -58,6 +61,7 @@ void RunStats::Attach(Managers::GameManager& gameManager,
     for (const auto& [targetLvl, area] : _gameManager->AreasMap) Watch(area->Model(), true);
     if (entities) {
         for (const auto& cleaner : entities->Cleaners()) Watch(cleaner->Model(), true);
+        if (auto* elevator = entities->Elevator()) Watch(elevator->Model(), true);
     }
     if (_supplies) {
         for (auto* staff : _supplies->Staff()) {
@@ -184,8 +188,10 @@ void RunStats::Fill(nlohmann::json& report) const {
     report["supplies_delivered"] = _suppliesDelivered;
     report["cash_collected"] = _cashCollected;
     report["level_ups"] = _levelUps;
+    report["hotels_visited"] = _hotelsVisited;
     if (!_clock) return;
     report["level_up_seconds"] = _levelUpSeconds;
+    report["hotel_seconds"] = _hotelSeconds;
     auto& timeline = report["timeline"] = nlohmann::json::array();
     for (const Sample& s : _timeline) {
         timeline.push_back({{"s", s.seconds}, {"cash", s.cash}, {"hotel", s.hotel}, {"level", s.level},

@@ -108,6 +108,10 @@ public:
     int SuppliesDelivered() const { return _suppliesDelivered; }
     std::int64_t CashCollected() const { return _cashCollected; }
     int LevelUps() const { return _levelUps; }
+    // The scene index of each hotel entered, in order (a return counts again), and when each was
+    // entered in the clock's seconds.
+    const std::vector<int>& HotelsVisited() const { return _hotelsVisited; }
+    const std::vector<double>& HotelSeconds() const { return _hotelSeconds; }
     // When each level was gained, in the clock's seconds.
     const std::vector<double>& LevelUpSeconds() const { return _levelUpSeconds; }
 
@@ -157,6 +161,8 @@ private:
     int _levelUps = 0;
     std::function<double()> _clock;
     std::vector<double> _levelUpSeconds;
+    std::vector<int> _hotelsVisited;
+    std::vector<double> _hotelSeconds;
     static constexpr double kSampleEvery = 60.0;
     double _nextSample = kSampleEvery;
     std::vector<Sample> _timeline;
