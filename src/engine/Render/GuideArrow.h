@@ -17,7 +17,7 @@ public:
     std::unique_ptr<Scene::Component> Clone() const override;
 
     // World units above the place where the arrow's tip rests.
-    float height = 2.2f;
+    float height = 1.5f;
 };
 
 }  // namespace Engine::Render
