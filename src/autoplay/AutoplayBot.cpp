@@ -195,6 +195,9 @@ void AutoplayBot::SetGoal(const Goal& goal) {
     _standingSince = -1.0;
     _nudges = 0;
     _goalOverdue = false;
+    _setOffAt = _time;
+    if (_hesitation > 0.0 && goal.kind != GoalKind::None)
+        _setOffAt += _runtime.GetRandom().Range(0.0f, static_cast<float>(_hesitation));
 }
 
 void AutoplayBot::Think(const Game::Session::PlayObjects& play) {
@@ -245,6 +248,11 @@ void AutoplayBot::Think(const Game::Session::PlayObjects& play) {
 void AutoplayBot::Drive(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input) {
     if (_goal.kind == GoalKind::None) {
         _finger.Release(input);
+        return;
+    }
+    if (_time < _setOffAt) {
+        _finger.Release(input);
+        _bestAt = _time;  // looking round is not being stuck
         return;
     }
     const glm::vec3 player = play.manager->Player->Transform()->Position();
