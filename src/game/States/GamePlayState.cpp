@@ -15,6 +15,7 @@
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
+#include "game/Modules/EntityModule/PurchaseEffects.h"
 #include "game/Modules/GuideModule/GuideModule.h"
 #include "game/Modules/GuideModule/GuideModuleView.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
@@ -102,6 +103,8 @@ void GamePlayState::Initialize() {
     _sounds->Attach(*_gameManager, FindLevelModule<Modules::CashModule::CashModule>());
     _analytics = std::make_unique<Telemetry::GameAnalytics>();
     _analytics->Attach(*_gameManager);
+    _effects = std::make_unique<Modules::EntityModule::PurchaseEffects>();
+    _effects->Attach(*_gameManager);
     if (_context->Has<Managers::Ads::AdsManager>()) {
         _gameManager->ON_TRY_SHOW_INTERSTITIAL.Add({this, &GamePlayState::OnTryShowInterstitial});
         _context->Get<Managers::Ads::AdsManager>().ON_REWARDED_WATCHED.Add({this, &GamePlayState::OnRewardedWatched});
@@ -216,6 +219,7 @@ void GamePlayState::DisposeLevelModules() {
 void GamePlayState::Dispose() {
     _sounds.reset();
     _analytics.reset();
+    _effects.reset();
     if (_context && _context->Has<Telemetry::RunStats>()) _context->Get<Telemetry::RunStats>().Detach();
     if (auto* camera = _gameView->_cameraController
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
