@@ -35,6 +35,10 @@ class AutoplayBot {
 public:
     explicit AutoplayBot(Engine::Runtime& runtime) : _runtime(runtime) {}
 
+    // Before setting off to a new goal the bot pauses for a drawn time up to this many seconds, as
+    // a person looks round first: seeds then play at different paces. 0 (the default) sets off at once.
+    void SetHesitation(double maxSeconds) { _hesitation = maxSeconds; }
+
     // Looks at the game and sends this frame's pointer events.
     void Step();
 
@@ -120,6 +124,8 @@ private:
     GalleryVisit _gallery;
     std::uint64_t _expectedPresses = 0;
     double _quietUntil = -1.0;
+    double _hesitation = 0.0;
+    double _setOffAt = 0.0;
 };
 
 }  // namespace Autoplay

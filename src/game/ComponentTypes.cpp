@@ -84,6 +84,7 @@
 #include "game/UI/Hud/HealthBarView.h"
 #include "game/UI/Hud/LevelUpHudView.h"
 #include "game/UI/Hud/HouseAdView.h"
+#include "game/UI/Hud/DeveloperHudView.h"
 #include "game/UI/Hud/SettingsHudView.h"
 #include "game/UI/Hud/ShopHud/ShopHudView.h"
 #include "game/UI/Hud/ShopHud/ShopProductView.h"
@@ -143,6 +144,7 @@ void RegisterScreens(Engine::Scene::ComponentRegistry& registry) {
     UI::Hud::ShopHud::ShopHudView::Register(registry);
     UI::Hud::HouseAdView::Register(registry);
     UI::Hud::SettingsHudView::Register(registry);
+    UI::Hud::DeveloperHudView::Register(registry);
     UI::Hud::HealthBarView::Register(registry);
     Modules::UISpritesModule::SpriteView::Register(registry);
     Modules::UISpritesModule::UISpritesModuleView::Register(registry);
