@@ -60,17 +60,18 @@ TEST_F(ServiceScreensTest, TheJoystickToggleSavesAndHidesOnlyTheGraphics) {
     Start();
     OpenSettings();
     ASSERT_TRUE(Settings().IsActive());
-    EXPECT_FALSE(Settings().JoystickVisibilityToggle().IsOn());  // a new game's record says false
-
-    Settings().JoystickVisibilityToggle().SetIsOn(true);
-    EXPECT_TRUE(Stored().JoystickVisibility);
-    EXPECT_TRUE(Joystick().JoystickVisibility());
+    EXPECT_TRUE(Settings().JoystickVisibilityToggle().IsOn());  // the publisher switches it on at launch
     EXPECT_EQ(At<Engine::UI::Text>("Game/Canvas/SettingsHud/Card/JoystickToggle/Box/State").GetText(), "ON");
 
     Settings().JoystickVisibilityToggle().SetIsOn(false);
     EXPECT_FALSE(Stored().JoystickVisibility);
     EXPECT_FALSE(Joystick().JoystickVisibility());
     EXPECT_TRUE(Joystick().Enabled());  // it still steers
+    EXPECT_EQ(At<Engine::UI::Text>("Game/Canvas/SettingsHud/Card/JoystickToggle/Box/State").GetText(), "OFF");
+
+    Settings().JoystickVisibilityToggle().SetIsOn(true);
+    EXPECT_TRUE(Stored().JoystickVisibility);
+    EXPECT_TRUE(Joystick().JoystickVisibility());
 }
 
 TEST_F(ServiceScreensTest, TheSoundToggleSavesAndSilencesAtOnce) {
