@@ -99,7 +99,9 @@ void GamePlayState::Initialize() {
     _sounds = std::make_unique<Sound::HotelSounds>(_runtime->GetAudio(), _runtime->GetClock());
     _sounds->Attach(*_gameManager, FindLevelModule<Modules::CashModule::CashModule>());
     _analytics = std::make_unique<Telemetry::GameAnalytics>();
-    _analytics->Attach(*_gameManager);
+    _analytics->Attach(*_gameManager, _context->Has<Managers::Ads::AdsManager>()
+                                          ? &_context->Get<Managers::Ads::AdsManager>()
+                                          : nullptr);
     if (_context->Has<Managers::Ads::AdsManager>()) {
         _gameManager->ON_TRY_SHOW_INTERSTITIAL.Add({this, &GamePlayState::OnTryShowInterstitial});
         _context->Get<Managers::Ads::AdsManager>().ON_REWARDED_WATCHED.Add({this, &GamePlayState::OnRewardedWatched});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 
 #include "HudGame.h"
@@ -149,6 +150,12 @@ TEST_F(ServiceScreensTest, AddCashAndTheRewardedButtonPayThroughTheWallet) {
     const int watched = runtime_->GetStore().GetInt("watch_ads_times");
     Developer().RewAdsButton().onClick.Invoke();
     EXPECT_EQ(runtime_->GetStore().GetInt("watch_ads_times"), watched + 1);
+    // The analytics line of it, flushed at once.
+    std::ifstream analytics(root_ / "data" / "analytics.jsonl");
+    std::string line, last;
+    while (std::getline(analytics, line)) last = line;
+    EXPECT_NE(last.find(R"("event":"ad_watched")"), std::string::npos) << last;
+    EXPECT_NE(last.find(R"("kind":"rewarded","provider":"fake")"), std::string::npos) << last;
 }
 
 TEST_F(ServiceScreensTest, ResetWipesTheStoreAndStartsANewGame) {
