@@ -61,13 +61,6 @@ float FloorDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root) {
-    for (; object; object = object->Parent()) {
-        if (object == &root) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void AutoplayBot::Step() {
@@ -126,7 +119,7 @@ bool AutoplayBot::HandlePanels(const Game::Session::PlayObjects& play, Engine::U
     // Where the button is drawn now: a grid places new slots when the canvases are laid out.
     input.LayoutCanvases();
     glm::vec2 point;
-    if (ScreenButtons::ScreenCenter(button, point) && IsWithin(input.Raycast(point), button)) {
+    if (ScreenButtons::ScreenCenter(button, point) && ScreenButtons::IsWithin(input.Raycast(point), button)) {
         char line[200];
         std::snprintf(line, sizeof line, "autoplay %.2f s: pressing %s", _time, button.Path().c_str());
         Game::Logger::Log::Info(line);
