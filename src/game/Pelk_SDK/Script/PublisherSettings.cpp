@@ -37,8 +37,13 @@ PublisherSettings PublisherSettings::Load(const Engine::Resources& resources) {
     try {
         return FromJson(resources.LoadRecord("PublisherSettings"), file);
     } catch (const std::exception& error) {
-        Engine::Core::Log::Error(std::string(error.what()) +
-                                 "; the publisher's ads and admin menu are off for this run");
+        // Both publisher components read the file; the fault is told once.
+        static std::string lastReported;
+        if (lastReported != error.what()) {
+            lastReported = error.what();
+            Engine::Core::Log::Error(std::string(error.what()) +
+                                     "; the publisher's ads and admin menu are off for this run");
+        }
         return {};
     }
 }

@@ -26,7 +26,8 @@ struct PublisherSettings {
     // Reads the members present. Throws Engine::Scene::SceneLoadError naming `file` and the field
     // for a member that is not text.
     static PublisherSettings FromJson(const nlohmann::json& record, const std::string& file);
-    // The shipped record; a missing or broken file gives one error line and empty settings.
+    // The shipped record; a missing or broken file gives one error line (not repeated for the same
+    // fault) and empty settings.
     static PublisherSettings Load(const Engine::Resources& resources);
 };
 
