@@ -8,6 +8,7 @@
 #include "../UI/Hud/HudGame.h"
 #include "engine/Ads/AdNetwork.h"
 #include "engine/Audio/AudioService.h"
+#include "engine/Core/Log.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Key.h"
@@ -62,6 +63,24 @@ TEST_F(PublisherTest, TheUnitsAreTheProductionOnesUnlessTheTestModeIsOn) {
     EXPECT_EQ(Admob().AdaptiveBannerID(), "test-adaptive");
     EXPECT_EQ(Admob().InterstitialID(), "test-interstitial");
     EXPECT_EQ(Admob().RewardedID(), "test-rewarded");
+}
+
+TEST_F(PublisherTest, ASecondPublisherObjectRemovesItselfAndHotelChangesKeepTheFirst) {
+    hotelsInBuild_ = 2;
+    Start();
+    Pelk_AdmobManager* first = Pelk_AdmobManager::instance;
+    ASSERT_EQ(first, &Admob());
+    Engine::Scene::GameObject& copy =
+        runtime_->GetWorld().Instantiate(Object("Publisher"), *Object("Publisher").GetScene());
+    const Engine::Scene::GameObject* copyAddress = &copy;
+    RunFrames(1);
+    EXPECT_EQ(Pelk_AdmobManager::instance, first);
+    EXPECT_FALSE(runtime_->GetInput().IsLive(copyAddress));
+    Model().Hotel = 2;
+    Model().Save();
+    ChangeHotel();
+    ASSERT_NE(PlayState(), nullptr);
+    EXPECT_EQ(Pelk_AdmobManager::instance, first);
 }
 
 TEST_F(PublisherTest, ItsRewardedAdPays1500AndTheBannerComesBackThreeAndAHalfSecondsLater) {
@@ -175,10 +194,12 @@ TEST(PublisherSettingsTest, ReadsTheUnitsAndTheCodeAndNamesAFieldThatIsNotText) 
 
 TEST_F(PublisherTest, AMissingSettingsFileLeavesTheAdsOffAndApprovesNoCode) {
     std::filesystem::remove(root_ / "assets" / "PublisherSettings.json");
+    const int errors = Engine::Core::Log::ErrorCount();
     Start();
     RunSeconds(8.0f);
+    EXPECT_EQ(Engine::Core::Log::ErrorCount() - errors, 1);  // one line, though both components read it
     EXPECT_EQ(Admob().RewardedID(), "");
-    EXPECT_FALSE(Admob().HasRewarded());  // an empty unit does not fill
+    EXPECT_FALSE(Admob().HasRewarded());  // an empty unit loads nothing
     EXPECT_FALSE(ShopButton().ActiveSelf());
     Press(Engine::UI::Key::Y);
     Submit("");

@@ -151,9 +151,10 @@ void Pelk_AdmobManager::CreateBannerView() {
     Log::Info("Creating banner view");
     DestroyBannerAd();
     Engine::Ads::AdNetwork* network = Network();
-    if (!network) return;
+    const std::string& unit = useAdaptiveBanner ? _adaptiveBannerID : _fixedBannerID;
+    if (!network || unit.empty()) return;
     // The local network has one banner size; the adaptive one differs by its unit only.
-    _bannerView = network->CreateBanner(useAdaptiveBanner ? _adaptiveBannerID : _fixedBannerID);
+    _bannerView = network->CreateBanner(unit);
 }
 
 void Pelk_AdmobManager::LoadBannerAd() {
@@ -191,7 +192,8 @@ void Pelk_AdmobManager::LoadInterstitialAd() {
         _interstitialAd.reset();
     }
     Engine::Ads::AdNetwork* network = Network();
-    if (!network) return;
+    // An empty unit switches the ad off.
+    if (!network || _interstitialID.empty()) return;
     Log::Info("Loading the interstitial ad.");
     network->Load(Engine::Ads::AdFormat::Interstitial, _interstitialID,
                   [this, alive = std::weak_ptr<bool>(_alive)](std::unique_ptr<Engine::Ads::FullScreenAd> ad,
@@ -250,7 +252,7 @@ void Pelk_AdmobManager::LoadRewardedAd() {
         _rewardedAd.reset();
     }
     Engine::Ads::AdNetwork* network = Network();
-    if (!network) return;
+    if (!network || _rewardedID.empty()) return;
     Log::Info("Loading the rewarded ad.");
     network->Load(Engine::Ads::AdFormat::Rewarded, _rewardedID,
                   [this, alive = std::weak_ptr<bool>(_alive)](std::unique_ptr<Engine::Ads::FullScreenAd> ad,
