@@ -82,7 +82,8 @@ void AutoplayBot::Step() {
         _nextThink = 0.0;
         // A trip through the gallery goes on over a panel that opened behind it (progress icons
         // still flying when the gallery opened); the panel is seen to once the gallery is closed.
-    } else if (!_shop.Step(_runtime, play, input, _finger, _time) && !(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
+    } else if (!_shop.Step(_runtime, play, input, _finger, _time) && !_settings.Step(play, input, _finger, _time) &&
+               !(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
                !HandlePanels(play, input) && !_gallery.Step(_runtime, play, input, _finger, _time)) {
         Think(play);
         Drive(play, input);

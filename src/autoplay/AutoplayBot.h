@@ -9,6 +9,7 @@
 #include "autoplay/Goal.h"
 #include "game/Session/PlayObjects.h"
 #include "autoplay/ScreenButtons.h"
+#include "autoplay/SettingsVisit.h"
 #include "autoplay/ShopVisit.h"
 #include "autoplay/StickFinger.h"
 
@@ -65,6 +66,7 @@ private:
 
     bool UserTookOver(Engine::UI::EventSystem& input);
     ShopVisit _shop;
+    SettingsVisit _settings;
     // Taps the button of an open panel; answers whether a panel holds up play.
     bool HandlePanels(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input);
     void Think(const Game::Session::PlayObjects& play);

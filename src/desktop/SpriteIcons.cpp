@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/PictureIcons.h"
+
 namespace Desktop {
 
 namespace {
@@ -134,7 +136,8 @@ void RoomStyle(ImDrawList& list, ImVec2 c, float s, float alpha, bool cool) {
 
 bool SpriteIcons::IsKnown(std::string_view name) {
     return name == "CashIcon" || name == "AdsIcon" || name == "ClockIcon" || name == "LockIcon" ||
-           name == "PlusIcon" || name == "UpgradeIcon" || name == "StarCircle" || name.starts_with("RoomStyle");
+           name == "PlusIcon" || name == "UpgradeIcon" || name == "StarCircle" || name.starts_with("RoomStyle") ||
+           PictureIcons::IsKnown(name);
 }
 
 void SpriteIcons::Draw(ImDrawList& list, std::string_view name, const ImVec2& min, const ImVec2& max,
@@ -159,6 +162,8 @@ void SpriteIcons::Draw(ImDrawList& list, std::string_view name, const ImVec2& mi
     } else if (name.starts_with("RoomStyle")) {
         // A look the picture does not know is drawn in the warm style.
         RoomStyle(list, c, s, alpha, name == "RoomStyleCool");
+    } else if (PictureIcons::IsKnown(name)) {
+        PictureIcons::Draw(list, name, min, max, alpha);
     } else {
         const float h = s * 0.42f;
         list.AddRectFilled({c.x - h, c.y - h}, {c.x + h, c.y + h}, Rgba(176, 168, 160, alpha), s * 0.15f);

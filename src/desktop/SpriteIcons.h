@@ -11,7 +11,8 @@ namespace Desktop {
 // banknote, "AdsIcon" a play-button badge, "ClockIcon" a clock face; the white glyphs of the sign
 // badges "LockIcon" (a padlock), "PlusIcon" and "UpgradeIcon" (an up arrow); "StarCircle" a gold
 // progress coin with a star; "RoomStyleWarm" and "RoomStyleCool" (any "RoomStyle…") a small
-// picture of a room in that interior style. Other names are a neutral rounded square.
+// picture of a room in that interior style; the pictures of PictureIcons. Other names are a
+// neutral rounded square.
 class SpriteIcons {
 public:
     static bool IsKnown(std::string_view name);

@@ -16,6 +16,8 @@
 #include "game/Camera/CameraController.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Pelk_SDK/Script/AdminMenuControl.h"
+#include "game/Pelk_SDK/Script/Pelk_AdmobManager.h"
 #include "game/Pelk_SDK/Script/Pelk_FirebaseManager.h"
 #include "game/Level/Cash/CashPileView.h"
 #include "game/Level/Cash/CashView.h"
@@ -174,6 +176,8 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     Pelk_SDK::Script::Pelk_FirebaseManager::Register(registry);
+    Pelk_SDK::Script::Pelk_AdmobManager::Register(registry);
+    Pelk_SDK::Script::AdminMenuControl::Register(registry);
     UI::GameView::Register(registry);
     UI::ButtonAnimation::Register(registry);
     UI::FillBarView::Register(registry);

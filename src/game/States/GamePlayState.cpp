@@ -102,7 +102,9 @@ void GamePlayState::Initialize() {
     _sounds = std::make_unique<Sound::HotelSounds>(_runtime->GetAudio(), _runtime->GetClock());
     _sounds->Attach(*_gameManager, FindLevelModule<Modules::CashModule::CashModule>());
     _analytics = std::make_unique<Telemetry::GameAnalytics>();
-    _analytics->Attach(*_gameManager);
+    _analytics->Attach(*_gameManager, _context->Has<Managers::Ads::AdsManager>()
+                                          ? &_context->Get<Managers::Ads::AdsManager>()
+                                          : nullptr);
     _effects = std::make_unique<Modules::EntityModule::PurchaseEffects>();
     _effects->Attach(*_gameManager);
     if (_context->Has<Managers::Ads::AdsManager>()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 
 #include "HudGame.h"
@@ -60,17 +61,18 @@ TEST_F(ServiceScreensTest, TheJoystickToggleSavesAndHidesOnlyTheGraphics) {
     Start();
     OpenSettings();
     ASSERT_TRUE(Settings().IsActive());
-    EXPECT_FALSE(Settings().JoystickVisibilityToggle().IsOn());  // a new game's record says false
-
-    Settings().JoystickVisibilityToggle().SetIsOn(true);
-    EXPECT_TRUE(Stored().JoystickVisibility);
-    EXPECT_TRUE(Joystick().JoystickVisibility());
+    EXPECT_TRUE(Settings().JoystickVisibilityToggle().IsOn());  // the publisher switches it on at launch
     EXPECT_EQ(At<Engine::UI::Text>("Game/Canvas/SettingsHud/Card/JoystickToggle/Box/State").GetText(), "ON");
 
     Settings().JoystickVisibilityToggle().SetIsOn(false);
     EXPECT_FALSE(Stored().JoystickVisibility);
     EXPECT_FALSE(Joystick().JoystickVisibility());
     EXPECT_TRUE(Joystick().Enabled());  // it still steers
+    EXPECT_EQ(At<Engine::UI::Text>("Game/Canvas/SettingsHud/Card/JoystickToggle/Box/State").GetText(), "OFF");
+
+    Settings().JoystickVisibilityToggle().SetIsOn(true);
+    EXPECT_TRUE(Stored().JoystickVisibility);
+    EXPECT_TRUE(Joystick().JoystickVisibility());
 }
 
 TEST_F(ServiceScreensTest, TheSoundToggleSavesAndSilencesAtOnce) {
@@ -148,6 +150,12 @@ TEST_F(ServiceScreensTest, AddCashAndTheRewardedButtonPayThroughTheWallet) {
     const int watched = runtime_->GetStore().GetInt("watch_ads_times");
     Developer().RewAdsButton().onClick.Invoke();
     EXPECT_EQ(runtime_->GetStore().GetInt("watch_ads_times"), watched + 1);
+    // The analytics line of it, flushed at once.
+    std::ifstream analytics(root_ / "data" / "analytics.jsonl");
+    std::string line, last;
+    while (std::getline(analytics, line)) last = line;
+    EXPECT_NE(last.find(R"("event":"ad_watched")"), std::string::npos) << last;
+    EXPECT_NE(last.find(R"("kind":"rewarded","provider":"fake")"), std::string::npos) << last;
 }
 
 TEST_F(ServiceScreensTest, ResetWipesTheStoreAndStartsANewGame) {
