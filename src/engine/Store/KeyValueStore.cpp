@@ -44,6 +44,9 @@ public:
             return;
         }
         sqlite3_busy_timeout(db_, 100);
+        // A connection learns that the file is in WAL mode only when it first reads it; until then
+        // a checkpoint through it does nothing at all and the WAL grows without end.
+        sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
         thread_ = std::thread([this] { Run(); });
     }
     ~Checkpointer() {
