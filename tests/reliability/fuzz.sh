@@ -64,6 +64,6 @@ for target in "${targets[@]}"; do
     echo "fuzz $target: FOUND a problem, see $findings/"
     tail -30 "$findings/log.txt"
   fi
-  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done [0-9]+ runs' "$findings/log.txt" || true
+  grep -a -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done [0-9]+ runs' "$findings/log.txt" || true
 done
 exit $status

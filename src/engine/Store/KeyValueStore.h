@@ -18,8 +18,9 @@ public:
 };
 
 // The persistent key-value store of one player profile: integers and texts by key, in one SQLite
-// file (WAL journal). Writes collect in an open transaction; Flush commits it, so a crash loses at
-// most the writes since the last flush and never corrupts the file.
+// file (WAL journal). Reads come from memory; writes collect in memory and Flush commits them as
+// one transaction, so a crash loses at most the writes since the last flush and never corrupts the
+// file.
 //
 // The frame rule: between BeginFrame and EndFrame (the runtime brackets every frame with them) a
 // Flush only asks for a commit, and EndFrame commits every write of the frame as one transaction.
@@ -29,7 +30,9 @@ public:
 // Outside a frame (start-up, tools, tests) Flush commits at once.
 //
 // The WAL is copied back into the file by a checkpoint on a thread of its own, never on the
-// frame's commit.
+// frame's commit. A frame that ends while that checkpoint runs leaves its writes to the commit at
+// the end of the next frame (whole frames still commit together), so the frame never waits and the
+// WAL is reused from its start after each checkpoint instead of growing.
 class KeyValueStore {
 public:
     KeyValueStore();

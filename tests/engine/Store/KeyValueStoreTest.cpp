@@ -189,32 +189,33 @@ TEST_F(KeyValueStoreTest, CrashLosesOnlyUnflushedWrites) {
     EXPECT_FALSE(store.HasKey("lost"));
 }
 
-// The background checkpoint copies the WAL back into the file, so the WAL is reused from its start
-// instead of growing with every frame that saves.
+// The background checkpoint copies the WAL back into the file, and the WAL is reused from its start
+// after it instead of growing with every frame that saves.
 TEST_F(KeyValueStoreTest, WalIsCheckpointedAndReusedInLongPlay) {
     KeyValueStore store;
     store.Open(file_);
     const fs::path wal = file_.string() + "-wal";
     constexpr int kFrames = 500;
-    auto playFrames = [&](int first) {
-        for (int frame = first; frame < first + kFrames; ++frame) {
+    int frame = 0;
+    auto playFrames = [&] {
+        for (int i = 0; i < kFrames; ++i, ++frame) {
             store.BeginFrame();
             store.SetInt("HotelProgress1", frame);
             store.EndFrame();
         }
     };
-    playFrames(0);
-    // Each frame's commit adds at least one page to the WAL.
+    // Each committed frame adds at least a page to the WAL; a pause longer than the checkpoint's
+    // period lets one checkpoint copy everything.
     const auto onePage = static_cast<std::uintmax_t>(4096);
-    ASSERT_GE(fs::file_size(wal), kFrames * onePage);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+    for (int pause = 0; pause < 3; ++pause) {
+        playFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
     EXPECT_GT(fs::file_size(file_), onePage) << "nothing was checkpointed into the file";
-
-    playFrames(kFrames);
     EXPECT_LT(fs::file_size(wal), kFrames * onePage * 3 / 2) << "the WAL kept growing";
     store.Close();
     store.Open(file_);
-    EXPECT_EQ(store.GetInt("HotelProgress1"), 2 * kFrames - 1);
+    EXPECT_EQ(store.GetInt("HotelProgress1"), frame - 1);
 }
 
 TEST_F(KeyValueStoreTest, UncreatableFolderThrowsNamingIt) {
