@@ -51,6 +51,8 @@ seeds() {
 }
 
 status=0
+passed=0
+failed=0
 for target in "${targets[@]}"; do
   work=build/fuzz/corpus/$target
   findings=build/fuzz/findings/$target
@@ -61,9 +63,13 @@ for target in "${targets[@]}"; do
     build/fuzz/tests/reliability/fuzz/bellhop_fuzz_"$target" "${limit[@]}" -rss_limit_mb=4096 \
       -artifact_prefix="$findings/" -print_final_stats=1 "$work" 2>"$findings/log.txt"; then
     status=1
+    failed=$((failed + 1))
     echo "fuzz $target: FOUND a problem, see $findings/"
     tail -30 "$findings/log.txt"
+  else
+    passed=$((passed + 1))
   fi
   grep -a -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done [0-9]+ runs' "$findings/log.txt" || true
 done
+echo "fuzz: $passed passed, $failed failed"
 exit $status
