@@ -423,7 +423,14 @@ void KeyValueStore::BeginFrame() {
 void KeyValueStore::EndFrame() {
     if (!inFrame_) return;
     inFrame_ = false;
-    impl_->Commit(false);
+    if (impl_->current.Empty() && impl_->waiting.Empty()) return;
+    const auto started = std::chrono::steady_clock::now();
+    if (!impl_->Commit(false)) {
+        ++deferredFrameCommits_;
+        return;
+    }
+    frameCommitTimes_.Add(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count());
 }
 
 void KeyValueStore::AbandonFrame() {

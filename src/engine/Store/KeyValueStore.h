@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Core/TimeHistogram.h"
+
 namespace Engine::Store {
 
 class StoreError : public std::runtime_error {
@@ -62,6 +64,10 @@ public:
     void EndFrame();
     void AbandonFrame();
     bool InFrame() const { return inFrame_; }
+    // How long each frame's commit took on the frame thread, and how many frames left their
+    // writes to a later frame because the checkpoint was running.
+    const Core::TimeHistogram& FrameCommitTimes() const { return frameCommitTimes_; }
+    std::uint64_t DeferredFrameCommits() const { return deferredFrameCommits_; }
 
     // Every key with its value as text, sorted by key.
     std::vector<std::pair<std::string, std::string>> Entries() const;
@@ -71,6 +77,8 @@ private:
     std::unique_ptr<Impl> impl_;
     std::filesystem::path file_;
     bool inFrame_ = false;
+    Core::TimeHistogram frameCommitTimes_;
+    std::uint64_t deferredFrameCommits_ = 0;
 };
 
 }  // namespace Engine::Store
