@@ -83,7 +83,10 @@ int Application::Run() {
         runtime.GetResources().SetRecordPatch("GameConfig",
                                               {{"AdsProvider", options_.ads == "network" ? "Network" : "Fake"}});
     std::unique_ptr<Autoplay::AutoplayBot> bot;
-    if (options_.autoplay) bot = std::make_unique<Autoplay::AutoplayBot>(runtime);
+    if (options_.autoplay) {
+        bot = std::make_unique<Autoplay::AutoplayBot>(runtime);
+        bot->SetHesitation(options_.autoplayHesitation);
+    }
 
     // Every asset is checked before the save is touched, so a broken file never costs progress.
     const auto problems = session.Validate(options_.validate);

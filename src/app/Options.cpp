@@ -49,6 +49,10 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     cli.add_flag(
         "--autoplay", out.autoplay,
         "A bot plays through the stick and the screen buttons; in a window, until you touch the game");
+    cli.add_option("--autoplay-hesitation", out.autoplayHesitation,
+                   "Most seconds the bot pauses before each new goal, drawn from the seed (default 0)")
+        ->type_name("S")
+        ->check(CLI::Range(0.0, 60.0));
     cli.add_option("--data-dir", dataDir,
                    "Profile folder holding the save (default: " + DefaultDataDir().string() + ")");
     cli.add_option("--assets", assetsDir, "Assets folder (default: the shipped assets)");

@@ -15,6 +15,7 @@ struct Options {
     double gameSeconds = 0.0;  // 0: no game time limit
     // The bot plays: headless it plays the run, in a window it plays until a person takes over.
     bool autoplay = false;
+    double autoplayHesitation = 0.0;
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
     std::uint64_t seed = 1;

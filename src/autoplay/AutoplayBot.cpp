@@ -61,13 +61,6 @@ float FloorDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root) {
-    for (; object; object = object->Parent()) {
-        if (object == &root) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void AutoplayBot::Step() {
@@ -89,7 +82,8 @@ void AutoplayBot::Step() {
         _nextThink = 0.0;
         // A trip through the gallery goes on over a panel that opened behind it (progress icons
         // still flying when the gallery opened); the panel is seen to once the gallery is closed.
-    } else if (!_shop.Step(_runtime, play, input, _finger, _time) && !(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
+    } else if (!_shop.Step(_runtime, play, input, _finger, _time) && !_settings.Step(play, input, _finger, _time) &&
+               !(_gallery.IsVisiting() && _gallery.Step(_runtime, play, input, _finger, _time)) &&
                !HandlePanels(play, input) && !_gallery.Step(_runtime, play, input, _finger, _time)) {
         Think(play);
         Drive(play, input);
@@ -126,7 +120,7 @@ bool AutoplayBot::HandlePanels(const Game::Session::PlayObjects& play, Engine::U
     // Where the button is drawn now: a grid places new slots when the canvases are laid out.
     input.LayoutCanvases();
     glm::vec2 point;
-    if (ScreenButtons::ScreenCenter(button, point) && IsWithin(input.Raycast(point), button)) {
+    if (ScreenButtons::ScreenCenter(button, point) && ScreenButtons::IsWithin(input.Raycast(point), button)) {
         char line[200];
         std::snprintf(line, sizeof line, "autoplay %.2f s: pressing %s", _time, button.Path().c_str());
         Game::Logger::Log::Info(line);
@@ -195,6 +189,9 @@ void AutoplayBot::SetGoal(const Goal& goal) {
     _standingSince = -1.0;
     _nudges = 0;
     _goalOverdue = false;
+    _setOffAt = _time;
+    if (_hesitation > 0.0 && goal.kind != GoalKind::None)
+        _setOffAt += _runtime.GetRandom().Range(0.0f, static_cast<float>(_hesitation));
 }
 
 void AutoplayBot::Think(const Game::Session::PlayObjects& play) {
@@ -245,6 +242,11 @@ void AutoplayBot::Think(const Game::Session::PlayObjects& play) {
 void AutoplayBot::Drive(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input) {
     if (_goal.kind == GoalKind::None) {
         _finger.Release(input);
+        return;
+    }
+    if (_time < _setOffAt) {
+        _finger.Release(input);
+        _bestAt = _time;  // looking round is not being stuck
         return;
     }
     const glm::vec3 player = play.manager->Player->Transform()->Position();

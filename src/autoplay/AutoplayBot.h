@@ -9,6 +9,7 @@
 #include "autoplay/Goal.h"
 #include "game/Session/PlayObjects.h"
 #include "autoplay/ScreenButtons.h"
+#include "autoplay/SettingsVisit.h"
 #include "autoplay/ShopVisit.h"
 #include "autoplay/StickFinger.h"
 
@@ -34,6 +35,10 @@ namespace Autoplay {
 class AutoplayBot {
 public:
     explicit AutoplayBot(Engine::Runtime& runtime) : _runtime(runtime) {}
+
+    // Before setting off to a new goal the bot pauses for a drawn time up to this many seconds, as
+    // a person looks round first: seeds then play at different paces. 0 (the default) sets off at once.
+    void SetHesitation(double maxSeconds) { _hesitation = maxSeconds; }
 
     // Looks at the game and sends this frame's pointer events.
     void Step();
@@ -61,6 +66,7 @@ private:
 
     bool UserTookOver(Engine::UI::EventSystem& input);
     ShopVisit _shop;
+    SettingsVisit _settings;
     // Taps the button of an open panel; answers whether a panel holds up play.
     bool HandlePanels(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input);
     void Think(const Game::Session::PlayObjects& play);
@@ -120,6 +126,8 @@ private:
     GalleryVisit _gallery;
     std::uint64_t _expectedPresses = 0;
     double _quietUntil = -1.0;
+    double _hesitation = 0.0;
+    double _setOffAt = 0.0;
 };
 
 }  // namespace Autoplay

@@ -34,19 +34,6 @@ constexpr double kScrollEvery = 0.2;
 constexpr double kGiveUpFor = 60.0;
 constexpr double kStepTimeout = 6.0;
 
-template <class T>
-T* FindHud(const Game::UI::GameView& gameView) {
-    for (auto* hud : gameView.AllHuds())
-        if (auto* typed = dynamic_cast<T*>(hud)) return typed;
-    return nullptr;
-}
-
-bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root) {
-    for (; object; object = object->Parent())
-        if (object == &root) return true;
-    return false;
-}
-
 void Note(double time, const char* what, int character) {
     char line[160];
     std::snprintf(line, sizeof line, "autoplay %.2f s: players gallery: %s %d", time, what, character);
@@ -69,17 +56,6 @@ int GalleryVisit::WantedCharacter(Engine::Runtime& runtime, const Game::Session:
     return best >= 0 && best != play.manager->Model.Player ? best : -1;
 }
 
-bool GalleryVisit::Tap(Engine::UI::EventSystem& input, StickFinger& finger,
-                       const Engine::Scene::GameObject& widget) {
-    input.LayoutCanvases();
-    glm::vec2 point;
-    if (!widget.ActiveInHierarchy() || !ScreenButtons::ScreenCenter(widget, point) ||
-        !IsWithin(input.Raycast(point), widget))
-        return false;
-    finger.Tap(input, point);
-    return true;
-}
-
 void GalleryVisit::GiveUp(double time, bool galleryOpen) {
     Note(time, "giving up on character", _wanted);
     _gaveUp = true;
@@ -90,16 +66,16 @@ void GalleryVisit::GiveUp(double time, bool galleryOpen) {
 
 bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play,
                         Engine::UI::EventSystem& input, StickFinger& finger, double time) {
-    PlayersHudView* gallery = FindHud<PlayersHudView>(*play.gameView);
+    PlayersHudView* gallery = ScreenButtons::FindHud<PlayersHudView>(*play.gameView);
     if (!gallery) return false;
     if (_phase == Phase::Closed) {
         if (time < _nextStep) return false;
         _nextStep = time + kCheckEvery;
         _wanted = WantedCharacter(runtime, play);
-        auto* bar = FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
+        auto* bar = ScreenButtons::FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
         if (_wanted < 0 || !bar || !bar->_playersButton) return false;
         finger.Release(input);
-        if (!Tap(input, finger, bar->_playersButton->Owner())) return false;
+        if (!ScreenButtons::Tap(input, finger, bar->_playersButton->Owner())) return false;
         Note(time, "opening for character", _wanted);
         _phase = Phase::Opening;
         _since = time;
@@ -130,7 +106,7 @@ bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjec
                 GiveUp(time, true);
                 return true;
             }
-            if (!Tap(input, finger, *slot)) {
+            if (!ScreenButtons::Tap(input, finger, *slot)) {
                 // Not in sight yet: the wheel brings the list round to it.
                 glm::vec2 list, at;
                 ScreenButtons::ScreenCenter(gallery->PlayersScroll().Owner(), list);
@@ -144,7 +120,7 @@ bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjec
             break;
         }
         case Phase::Previewing:
-            if (!Tap(input, finger, gallery->SelectButton().Owner())) {
+            if (!ScreenButtons::Tap(input, finger, gallery->SelectButton().Owner())) {
                 GiveUp(time, true);
                 return true;
             }
@@ -152,7 +128,7 @@ bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjec
             _phase = Phase::Closing;
             break;
         case Phase::Closing:
-            if (!gallery->IsActive() || Tap(input, finger, gallery->CloseButton().Owner())) {
+            if (!gallery->IsActive() || ScreenButtons::Tap(input, finger, gallery->CloseButton().Owner())) {
                 _phase = Phase::Closed;
                 _nextStep = time + (_gaveUp ? kGiveUpFor : kCheckEvery);
                 _gaveUp = false;

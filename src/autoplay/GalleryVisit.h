@@ -36,9 +36,6 @@ public:
 private:
     enum class Phase { Closed, Opening, Previewing, Closing };
 
-    // Taps the middle of a widget when it is what the finger would touch there.
-    static bool Tap(Engine::UI::EventSystem& input, StickFinger& finger,
-                    const Engine::Scene::GameObject& widget);
     // Closes the gallery if it is open and leaves it alone for a while.
     void GiveUp(double time, bool galleryOpen);
 

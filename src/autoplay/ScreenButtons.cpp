@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay/StickFinger.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/EventSystem.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
@@ -90,6 +92,23 @@ bool ScreenButtons::ScreenCenter(const Engine::Scene::GameObject& widget, glm::v
     const Engine::UI::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
     if (!canvas) return false;
     out = canvas->CanvasToScreen(rect->DrawnRect().Center());
+    return true;
+}
+
+bool ScreenButtons::IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root) {
+    for (; object; object = object->Parent()) {
+        if (object == &root) return true;
+    }
+    return false;
+}
+
+bool ScreenButtons::Tap(Engine::UI::EventSystem& input, StickFinger& finger, const Engine::Scene::GameObject& widget) {
+    // Where the widget is drawn now: a grid places new slots when the canvases are laid out.
+    input.LayoutCanvases();
+    glm::vec2 point;
+    if (!widget.ActiveInHierarchy() || !ScreenCenter(widget, point) || !IsWithin(input.Raycast(point), widget))
+        return false;
+    finger.Tap(input, point);
     return true;
 }
 

@@ -5,8 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/UI/GameView.h"
+
 namespace Engine::UI {
 class Button;
+class EventSystem;
 }  // namespace Engine::UI
 namespace Engine::Scene {
 class GameObject;
@@ -20,6 +23,8 @@ class BaseHud;
 
 namespace Autoplay {
 
+class StickFinger;
+
 // Finds the buttons a person would press to get a panel out of the way: the level-up panel's close
 // button, the looks of the room-upgrade screen, or in the hotels list the trip to the next hotel.
 // The panels are found among the game view's screens by the class of their view, so nothing here
@@ -31,6 +36,18 @@ public:
 
     // The screen point at the middle of a widget, in pixels; false when it is not on a canvas.
     static bool ScreenCenter(const Engine::Scene::GameObject& widget, glm::vec2& out);
+    // Whether the object is the root or lies under it (what a press at a point hit).
+    static bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root);
+    // Taps the middle of a shown widget when a press there would reach it; false otherwise.
+    static bool Tap(Engine::UI::EventSystem& input, StickFinger& finger, const Engine::Scene::GameObject& widget);
+
+    // The game view's first open screen of the view class T, or null.
+    template <class T>
+    static T* FindHud(const Game::UI::GameView& gameView) {
+        for (auto* hud : gameView.AllHuds())
+            if (auto* typed = dynamic_cast<T*>(hud)) return typed;
+        return nullptr;
+    }
 
 private:
     bool IsPanel(const Game::UI::Core::BaseHud& hud);

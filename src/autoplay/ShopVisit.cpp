@@ -28,19 +28,6 @@ constexpr double kRead = 0.8;
 constexpr double kWatchTimeout = 4.0;
 constexpr double kStepTimeout = 8.0;
 
-template <class T>
-T* FindHud(const Game::UI::GameView& gameView) {
-    for (auto* hud : gameView.AllHuds())
-        if (auto* typed = dynamic_cast<T*>(hud)) return typed;
-    return nullptr;
-}
-
-bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root) {
-    for (; object; object = object->Parent())
-        if (object == &root) return true;
-    return false;
-}
-
 void Note(double time, const char* what) {
     char line[160];
     std::snprintf(line, sizeof line, "autoplay %.2f s: shop: %s", time, what);
@@ -55,16 +42,6 @@ Game::UI::Hud::HouseAdView* FindHouseAd(const Game::UI::GameView& gameView) {
 
 }  // namespace
 
-bool ShopVisit::Tap(Engine::UI::EventSystem& input, StickFinger& finger, const Engine::Scene::GameObject& widget) {
-    input.LayoutCanvases();
-    glm::vec2 point;
-    if (!widget.ActiveInHierarchy() || !ScreenButtons::ScreenCenter(widget, point) ||
-        !IsWithin(input.Raycast(point), widget))
-        return false;
-    finger.Tap(input, point);
-    return true;
-}
-
 bool ShopVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input,
                      StickFinger& finger, double time) {
     // A full-screen ad holds everything up; its close button ends it once it may.
@@ -75,27 +52,27 @@ bool ShopVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects&
             _nextStep = time + kRead;
             auto* houseAd = FindHouseAd(*play.gameView);
             if (auto* close = houseAd ? houseAd->ClosableButton() : nullptr) {
-                if (Tap(input, finger, close->Owner())) Note(time, "closing the ad");
+                if (ScreenButtons::Tap(input, finger, close->Owner())) Note(time, "closing the ad");
             }
         }
         _since = time;
         return true;
     }
-    ShopHudView* shop = FindHud<ShopHudView>(*play.gameView);
+    ShopHudView* shop = ScreenButtons::FindHud<ShopHudView>(*play.gameView);
     if (!shop) return false;
     if (_phase == Phase::Closed) {
         // Left open by a press that missed: shut it before walking on.
         if (shop->IsActive()) {
             finger.Release(input);
-            Tap(input, finger, shop->CloseBtn().Owner());
+            ScreenButtons::Tap(input, finger, shop->CloseBtn().Owner());
             return true;
         }
         if (time < _nextStep) return false;
         _nextStep = time + kVisitEvery;
-        auto* bar = FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
+        auto* bar = ScreenButtons::FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
         if (!bar || !bar->_shopButton) return false;
         finger.Release(input);
-        if (!Tap(input, finger, bar->_shopButton->Owner())) return false;
+        if (!ScreenButtons::Tap(input, finger, bar->_shopButton->Owner())) return false;
         Note(time, "opening");
         _phase = Phase::Opening;
         _since = time;
@@ -117,7 +94,7 @@ bool ShopVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects&
             for (auto* product : shop->ProductForAds()) {
                 if (product->Config().Reward != Game::Config::ShopProduct::ShopProductReward::Cash) continue;
                 if (!product->IsInteractable() || !product->Button()) continue;
-                if (Tap(input, finger, product->Button()->Owner())) {
+                if (ScreenButtons::Tap(input, finger, product->Button()->Owner())) {
                     Note(time, ("watching an ad for " + product->Config().ID).c_str());
                     _phase = Phase::Watching;
                     _since = time;
@@ -135,7 +112,7 @@ bool ShopVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects&
             _nextStep = time + kRead;
             return true;
         case Phase::Closing:
-            Tap(input, finger, shop->CloseBtn().Owner());
+            ScreenButtons::Tap(input, finger, shop->CloseBtn().Owner());
             Note(time, "closing");
             _phase = Phase::Closed;
             _nextStep = time + kVisitEvery;

@@ -33,8 +33,6 @@ public:
 private:
     enum class Phase { Closed, Opening, Watching, Closing };
 
-    static bool Tap(Engine::UI::EventSystem& input, StickFinger& finger, const Engine::Scene::GameObject& widget);
-
     Phase _phase = Phase::Closed;
     double _nextStep = 0.0;
     double _since = 0.0;

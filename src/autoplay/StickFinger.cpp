@@ -1,5 +1,6 @@
 #include "autoplay/StickFinger.h"
 
+#include "autoplay/ScreenButtons.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
@@ -12,13 +13,6 @@ namespace {
 
 // Where on the stick's area to put the finger, as fractions of its rectangle, in the order tried.
 constexpr glm::vec2 kPlaces[] = {{0.5f, 0.7f}, {0.5f, 0.5f}, {0.3f, 0.8f}, {0.7f, 0.8f}, {0.5f, 0.9f}};
-
-bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root) {
-    for (; object; object = object->Parent()) {
-        if (object == &root) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -39,7 +33,7 @@ bool StickFinger::Press(Engine::UI::EventSystem& input, const Game::Controls::Jo
     const Engine::UI::UIRect drawn = rect->DrawnRect();
     for (const glm::vec2& place : kPlaces) {
         const glm::vec2 press = canvas->CanvasToScreen(drawn.Min() + drawn.Size() * place);
-        if (!IsWithin(input.Raycast(press), area)) continue;
+        if (!ScreenButtons::IsWithin(input.Raycast(press), area)) continue;
         const float length = glm::length(offset);
         const glm::vec2 toward = length > 0.0f ? offset / length : glm::vec2(0.0f, -1.0f);
         // The stick's base lands where the drag begins, just past the event system's drag threshold.

@@ -16,6 +16,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Figure.h"
 #include "engine/Render/FloorMark.h"
+#include "engine/Render/GuideArrow.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
 #include "engine/Render/WorldFillBar.h"
@@ -162,6 +163,7 @@ void SceneRenderer::Gathered::Clear() {
     fillBars.clear();
     labels.clear();
     marks.clear();
+    arrows.clear();
     keepClear.clear();
     light = nullptr;
 }
@@ -188,6 +190,8 @@ const SceneRenderer::TypeUse& SceneRenderer::UseOf(const Engine::Scene::Componen
         use = Use::Text;
     else if (dynamic_cast<const Engine::Render::FloorMark*>(c))
         use = Use::Mark;
+    else if (dynamic_cast<const Engine::Render::GuideArrow*>(c))
+        use = Use::Arrow;
     typeUses_.push_back({type, use, dynamic_cast<const Engine::UI::RectTransform*>(c) != nullptr,
                          dynamic_cast<const Figure*>(c) != nullptr});
     return typeUses_.back();
@@ -245,6 +249,9 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
                 break;
             case Use::Mark:
                 gathered_.marks.push_back(static_cast<const Engine::Render::FloorMark*>(c));
+                break;
+            case Use::Arrow:
+                gathered_.arrows.push_back(static_cast<const Engine::Render::GuideArrow*>(c));
                 break;
             case Use::Text: {
                 const auto* text = static_cast<const Engine::UI::Text*>(c);

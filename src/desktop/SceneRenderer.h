@@ -17,6 +17,7 @@ namespace Engine::Render {
 class Camera;
 class Figure;
 class FloorMark;
+class GuideArrow;
 class Light;
 class WorldFillBar;
 class WorldSign;
@@ -71,6 +72,7 @@ public:
     // What the last Render found to be drawn over the scene, in scene order.
     const std::vector<const Engine::Render::WorldSign*>& Signs() const { return gathered_.signs; }
     const std::vector<const Engine::Render::WorldFillBar*>& FillBars() const { return gathered_.fillBars; }
+    const std::vector<const Engine::Render::GuideArrow*>& Arrows() const { return gathered_.arrows; }
     // Figures that signs must not cover (the player), where they stand and how tall they are.
     struct KeptClear {
         glm::vec3 feet;
@@ -123,6 +125,7 @@ private:
         std::vector<const Engine::Render::WorldFillBar*> fillBars;
         std::vector<const Engine::UI::Text*> labels;
         std::vector<const Engine::Render::FloorMark*> marks;
+        std::vector<const Engine::Render::GuideArrow*> arrows;
         std::vector<KeptClear> keepClear;
         const Engine::Render::Light* light = nullptr;
         void Clear();
@@ -158,7 +161,7 @@ private:
 
     // What the scene walk does with a component, kept per component type: asking each component
     // for six types in turn, every frame, took more time than anything else in the walk.
-    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text, Mark };
+    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text, Mark, Arrow };
     struct TypeUse {
         const std::type_info* type;
         Use use;

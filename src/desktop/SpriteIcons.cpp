@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/PictureIcons.h"
+
 namespace Desktop {
 
 namespace {
@@ -76,7 +78,7 @@ void UpArrow(ImDrawList& list, ImVec2 c, float s, float alpha) {
 
 bool SpriteIcons::IsKnown(std::string_view name) {
     return name == "CashIcon" || name == "AdsIcon" || name == "ClockIcon" || name == "LockIcon" ||
-           name == "PlusIcon" || name == "UpgradeIcon";
+           name == "PlusIcon" || name == "UpgradeIcon" || PictureIcons::IsKnown(name);
 }
 
 void SpriteIcons::Draw(ImDrawList& list, std::string_view name, const ImVec2& min, const ImVec2& max,
@@ -96,6 +98,8 @@ void SpriteIcons::Draw(ImDrawList& list, std::string_view name, const ImVec2& mi
         Plus(list, c, s, alpha);
     } else if (name == "UpgradeIcon") {
         UpArrow(list, c, s, alpha);
+    } else if (PictureIcons::IsKnown(name)) {
+        PictureIcons::Draw(list, name, min, max, alpha);
     } else {
         const float h = s * 0.42f;
         list.AddRectFilled({c.x - h, c.y - h}, {c.x + h, c.y + h}, Rgba(176, 168, 160, alpha), s * 0.15f);

@@ -116,7 +116,7 @@ void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& 
         FindKeepOut(canvas->Owner(), canvas->ScaleFactor() * toWindow, windowSize.y * kTopBand);
     std::vector<WorldOverlay::Rect> keepOut;
     for (const glm::vec4& r : keepOut_) keepOut.push_back({{r.x, r.y}, {r.z, r.w}});
-    widgetsDrawn_ += overlay_->Draw(*frame.list, scene, windowSize, keepOut);
+    widgetsDrawn_ += overlay_->Draw(*frame.list, scene, windowSize, keepOut, ImGui::GetTime());
     // The list has the top canvas first; paint from the bottom up.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         frame.scale = (*it)->ScaleFactor() * toWindow;

@@ -8,6 +8,7 @@
 #include "desktop/RichTextPainter.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SpriteIcons.h"
+#include "engine/Render/GuideArrow.h"
 #include "engine/Render/WorldFillBar.h"
 #include "engine/Render/WorldSign.h"
 #include "engine/Scene/GameObject.h"
@@ -74,12 +75,13 @@ bool WorldOverlay::Project(const glm::vec3& world, Placed& placed) const {
 }
 
 int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize,
-                       const std::vector<Rect>& keepOut) {
+                       const std::vector<Rect>& keepOut, double seconds) {
     viewProjection_ = scene.WindowViewProjection();
     windowSize_ = windowSize;
     placed_.clear();
     taken_.assign(keepOut.begin(), keepOut.end());
     signRects_.clear();
+    arrowRects_.clear();
 
     // What must stay clear: the player's figure, from its feet to the top of its head.
     bool havePlayer = false;
@@ -168,7 +170,101 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
                 break;
         }
     }
-    return static_cast<int>(placed_.size());
+    for (const Engine::Render::GuideArrow* arrow : scene.Arrows()) DrawArrow(list, *arrow, seconds);
+    return static_cast<int>(placed_.size() + arrowRects_.size());
+}
+
+WorldOverlay::Rect WorldOverlay::ArrowBox(const glm::vec2& tip, const glm::vec2& down, float size) const {
+    // Pointing down the arrow is 0.8 wide and 1 tall; turned, its box is the turned box's bounds.
+    const glm::vec2 side{-down.y, down.x};
+    const glm::vec2 corners[] = {tip + side * (0.4f * size), tip - side * (0.4f * size),
+                                 tip - down * size + side * (0.4f * size), tip - down * size - side * (0.4f * size)};
+    Rect box{corners[0], corners[0]};
+    for (const glm::vec2& c : corners) {
+        box.min = glm::min(box.min, c);
+        box.max = glm::max(box.max, c);
+    }
+    return box;
+}
+
+void WorldOverlay::DrawArrow(ImDrawList& list, const Engine::Render::GuideArrow& arrow, double seconds) {
+    const float shorter = std::min(windowSize_.x, windowSize_.y);
+    const float size = shorter * 0.085f;
+    const float margin = size * 0.7f;
+    const glm::vec3 world = arrow.GetTransform().Position() + glm::vec3(0.0f, arrow.height, 0.0f);
+    const glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
+    glm::vec2 tip{0.0f};
+    glm::vec2 down{0.0f, 1.0f};
+    bool onScreen = false;
+    if (clip.w > 0.01f) {
+        const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
+        tip = {(ndc.x * 0.5f + 0.5f) * windowSize_.x, (0.5f - ndc.y * 0.5f) * windowSize_.y};
+        onScreen = tip.x >= 0.0f && tip.x <= windowSize_.x && tip.y >= 0.0f && tip.y <= windowSize_.y;
+        // Near an edge the arrow stays whole.
+        tip.x = std::clamp(tip.x, size * 0.5f, windowSize_.x - size * 0.5f);
+        tip.y = std::clamp(tip.y, size * 1.1f, windowSize_.y - 2.0f);
+    } else {
+        // Behind the eye: the place lies the other way on the screen.
+        tip = windowSize_ * 0.5f + glm::vec2(-clip.x, clip.y) * 1e4f;
+    }
+    if (!onScreen) {
+        // At the edge, pointing from the middle of the picture toward the place.
+        const glm::vec2 centre = windowSize_ * 0.5f;
+        glm::vec2 toward = tip - centre;
+        if (glm::length(toward) < 1e-3f) toward = {0.0f, 1.0f};
+        down = glm::normalize(toward);
+        const glm::vec2 half = centre - glm::vec2(margin);
+        const float reach = std::min(std::abs(down.x) > 1e-4f ? half.x / std::abs(down.x) : 1e9f,
+                                     std::abs(down.y) > 1e-4f ? half.y / std::abs(down.y) : 1e9f);
+        tip = centre + down * reach;
+    }
+    // Off what covers the place (signs, the player) and off the buttons and the top bar: up first,
+    // so that it still points down at its place, then a little to either side.
+    const float step = size * 0.55f;
+    const auto free = [&](const glm::vec2& at) {
+        const Rect box = ArrowBox(at, down, size);
+        if (box.min.x < 0.0f || box.max.x > windowSize_.x || box.min.y < 0.0f || box.max.y > windowSize_.y)
+            return false;
+        return std::none_of(taken_.begin(), taken_.end(), [&](const Rect& other) { return box.Overlaps(other); });
+    };
+    static constexpr float kSide[] = {0, -1, 1, -2, 2, -3, 3, -4, 4, -5, 5, -6, 6};
+    bool placed = false;
+    for (int up = 0; up < 6 && !placed; ++up) {
+        for (float side : kSide) {
+            const glm::vec2 at = tip + glm::vec2(side * step, -static_cast<float>(up) * step);
+            if (free(at)) {
+                tip = at;
+                placed = true;
+                break;
+            }
+        }
+    }
+    arrowRects_.push_back(ArrowBox(tip, down, size));
+    // A quick drop and a slow rise, about one and a half bounces a second.
+    const float phase = static_cast<float>(std::fmod(seconds * 1.5, 1.0));
+    const float lift = std::abs(std::sin(phase * 3.14159265f)) * size * 0.35f;
+    const glm::vec2 at = tip - down * lift;
+    const glm::vec2 side{-down.y, down.x};
+    const auto point = [&](float across, float along) {
+        const glm::vec2 p = at + side * (across * size) - down * (along * size);
+        return ImVec2(p.x, p.y);
+    };
+    const auto shape = [&](float grow, ImU32 color) {
+        const float g = grow;
+        // The head, then the shaft with a rounded end.
+        const ImVec2 head[] = {point(0.0f, -g * 1.4f), point(0.4f + g, 0.5f + g * 0.5f),
+                               point(-0.4f - g, 0.5f + g * 0.5f)};
+        list.AddConvexPolyFilled(head, 3, color);
+        const ImVec2 shaft[] = {point(0.17f + g, 0.45f), point(0.17f + g, 1.0f + g), point(-0.17f - g, 1.0f + g),
+                                point(-0.17f - g, 0.45f)};
+        list.AddConvexPolyFilled(shaft, 4, color);
+        list.AddCircleFilled(point(0.0f, 1.0f + g), (0.17f + g) * size, color, 16);
+    };
+    // A dark rim, the bright body and a light stripe.
+    shape(0.07f, Rgba(glm::vec4(0.55f, 0.22f, 0.02f, 1.0f)));
+    shape(0.0f, Rgba(glm::vec4(1.0f, 0.78f, 0.10f, 1.0f)));
+    const ImVec2 stripe[] = {point(-0.08f, 0.5f), point(-0.08f, 0.95f), point(-0.02f, 0.95f), point(-0.02f, 0.5f)};
+    list.AddConvexPolyFilled(stripe, 4, Rgba(glm::vec4(1.0f, 0.95f, 0.70f, 0.9f)));
 }
 
 WorldOverlay::SignSize WorldOverlay::Measure(const WorldSign& sign, float u) const {

@@ -6,6 +6,7 @@
 struct ImDrawList;
 
 namespace Engine::Render {
+class GuideArrow;
 class WorldFillBar;
 class WorldSign;
 }  // namespace Engine::Render
@@ -30,6 +31,10 @@ class SceneRenderer;
 // that had to move keeps a thin line to its place. Signs that can be acted on are placed first,
 // nearest to the player first; locked, calm and far ones step back (smaller, fainter) and are left
 // out when no free place is near.
+//
+// The guide arrow comes last: it bounces over its place, above the signs and the player there,
+// and never over the screen's buttons; a place off the picture gets the arrow at the picture's
+// edge, pointing toward it.
 class WorldOverlay {
 public:
     // A rectangle in window coordinates.
@@ -44,12 +49,14 @@ public:
     explicit WorldOverlay(RichTextPainter& text);
 
     // Draws what the scene renderer found in its last Render, keeping signs off `keepOut` (the
-    // screen's buttons); answers how many things it drew.
+    // screen's buttons); answers how many things it drew. `seconds` runs the arrow's bounce.
     int Draw(ImDrawList& list, const SceneRenderer& scene, const glm::vec2& windowSize,
-             const std::vector<Rect>& keepOut);
+             const std::vector<Rect>& keepOut, double seconds = 0.0);
 
     // Where the last Draw put the signs' pills.
     const std::vector<Rect>& SignRects() const { return signRects_; }
+    // Where the last Draw put the guide arrows (at the top of their bounce).
+    const std::vector<Rect>& ArrowRects() const { return arrowRects_; }
 
 private:
     struct Placed {
@@ -78,6 +85,9 @@ private:
     void DrawSign(ImDrawList& list, const Engine::Render::WorldSign& sign, const Placed& placed);
     void DrawFillBar(ImDrawList& list, const Engine::Render::WorldFillBar& bar, const Placed& placed);
     void DrawLabel(ImDrawList& list, const Engine::UI::Text& text, const Placed& placed);
+    // The arrow's box with its tip at `tip`, pointing along `down` (unit length, screen).
+    Rect ArrowBox(const glm::vec2& tip, const glm::vec2& down, float size) const;
+    void DrawArrow(ImDrawList& list, const Engine::Render::GuideArrow& arrow, double seconds);
 
     RichTextPainter& text_;
     glm::mat4 viewProjection_{1.0f};
@@ -85,6 +95,7 @@ private:
     std::vector<Placed> placed_;  // kept between frames
     std::vector<Rect> taken_;
     std::vector<Rect> signRects_;
+    std::vector<Rect> arrowRects_;
 };
 
 }  // namespace Desktop

@@ -5,6 +5,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Figure.h"
 #include "engine/Render/FloorMark.h"
+#include "engine/Render/GuideArrow.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
 #include "engine/Render/WorldFillBar.h"
@@ -14,6 +15,8 @@
 #include "game/Camera/CameraController.h"
 #include "game/Core/ComponentPoolFactory.h"
 #include "game/GameStartBehaviour.h"
+#include "game/Pelk_SDK/Script/AdminMenuControl.h"
+#include "game/Pelk_SDK/Script/Pelk_AdmobManager.h"
 #include "game/Pelk_SDK/Script/Pelk_FirebaseManager.h"
 #include "game/Level/Cash/CashPileView.h"
 #include "game/Level/Cash/CashView.h"
@@ -77,6 +80,7 @@
 #include "game/UI/PelkScaleAnim.h"
 #include "game/Modules/UINotificationModule/UINotificationModuleView.h"
 #include "game/Modules/UINotificationModule/UINotificationView.h"
+#include "game/Modules/GuideModule/GuideModuleView.h"
 #include "game/Modules/UISpritesModule/SpriteView.h"
 #include "game/Modules/UISpritesModule/UISpritesModuleView.h"
 #include "game/Modules/UtilityModule/UtilityModuleView.h"
@@ -84,6 +88,7 @@
 #include "game/UI/Hud/HealthBarView.h"
 #include "game/UI/Hud/LevelUpHudView.h"
 #include "game/UI/Hud/HouseAdView.h"
+#include "game/UI/Hud/DeveloperHudView.h"
 #include "game/UI/Hud/SettingsHudView.h"
 #include "game/UI/Hud/ShopHud/ShopHudView.h"
 #include "game/UI/Hud/ShopHud/ShopProductView.h"
@@ -143,11 +148,13 @@ void RegisterScreens(Engine::Scene::ComponentRegistry& registry) {
     UI::Hud::ShopHud::ShopHudView::Register(registry);
     UI::Hud::HouseAdView::Register(registry);
     UI::Hud::SettingsHudView::Register(registry);
+    UI::Hud::DeveloperHudView::Register(registry);
     UI::Hud::HealthBarView::Register(registry);
     Modules::UISpritesModule::SpriteView::Register(registry);
     Modules::UISpritesModule::UISpritesModuleView::Register(registry);
     Modules::UINotificationModule::UINotificationView::Register(registry);
     Modules::UINotificationModule::UINotificationModuleView::Register(registry);
+    Modules::GuideModule::GuideModuleView::Register(registry);
 }
 
 }  // namespace
@@ -163,9 +170,12 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::Render::WorldSign::Register(registry);
     Engine::Render::WorldFillBar::Register(registry);
     Engine::Render::FloorMark::Register(registry);
+    Engine::Render::GuideArrow::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     Pelk_SDK::Script::Pelk_FirebaseManager::Register(registry);
+    Pelk_SDK::Script::Pelk_AdmobManager::Register(registry);
+    Pelk_SDK::Script::AdminMenuControl::Register(registry);
     UI::GameView::Register(registry);
     UI::ButtonAnimation::Register(registry);
     UI::FillBarView::Register(registry);

@@ -70,6 +70,14 @@ def main(binary, tool):
         assert len(cash) > 1 and cash[1][1] == "1", cash
         kinds = {row[1] for row in page.tables["table-purchases"][1:]}
         assert "Room" in kinds, kinds
+        # A folder that holds something else is never emptied to make room for the page.
+        other = Path(scratch) / "other"
+        other.mkdir()
+        (other / "keep.txt").write_text("mine")
+        done = subprocess.run([sys.executable, tool, "--seeds", "1", "--game-seconds", "10", "--binary", binary,
+                               "--out", str(other)], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        assert done.returncode != 0 and "not an earlier balance page" in done.stdout, done.stdout
+        assert (other / "keep.txt").read_text() == "mine"
     print("balance tool: page, images and tables are sound")
 
 

@@ -5,6 +5,7 @@
 #include "engine/Audio/AudioService.h"
 #include "engine/Audio/ToneSynth.h"
 #include "engine/Store/KeyValueStore.h"
+#include "game/Domain/SoundSwitch.h"
 
 namespace Game::Sound {
 
@@ -40,17 +41,7 @@ void AddAll(Engine::Audio::AudioService& audio) {
 void GameSounds::Install(Engine::Audio::AudioService& audio, const Engine::Store::KeyValueStore& store) {
     AddAll(audio);
     audio.SetClickSound(std::string(Button));
-    audio.SetEnabled(IsSoundOn(store));
-}
-
-bool GameSounds::IsSoundOn(const Engine::Store::KeyValueStore& store) {
-    return store.GetInt(SoundOnKey, 1) != 0;
-}
-
-void GameSounds::SetSoundOn(Engine::Audio::AudioService& audio, Engine::Store::KeyValueStore& store, bool on) {
-    store.SetInt(SoundOnKey, on ? 1 : 0);
-    store.Flush();
-    audio.SetEnabled(on);
+    audio.SetEnabled(Domain::SoundSwitch::IsSoundOn(store));
 }
 
 }  // namespace Game::Sound

@@ -15,6 +15,8 @@
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
+#include "game/Modules/GuideModule/GuideModule.h"
+#include "game/Modules/GuideModule/GuideModuleView.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
 #include "game/Modules/ReceptionModule/ReceptionModuleView.h"
 #include "game/Modules/ToiletModule/ToiletModule.h"
@@ -99,7 +101,9 @@ void GamePlayState::Initialize() {
     _sounds = std::make_unique<Sound::HotelSounds>(_runtime->GetAudio(), _runtime->GetClock());
     _sounds->Attach(*_gameManager, FindLevelModule<Modules::CashModule::CashModule>());
     _analytics = std::make_unique<Telemetry::GameAnalytics>();
-    _analytics->Attach(*_gameManager);
+    _analytics->Attach(*_gameManager, _context->Has<Managers::Ads::AdsManager>()
+                                          ? &_context->Get<Managers::Ads::AdsManager>()
+                                          : nullptr);
     if (_context->Has<Managers::Ads::AdsManager>()) {
         _gameManager->ON_TRY_SHOW_INTERSTITIAL.Add({this, &GamePlayState::OnTryShowInterstitial});
         _context->Get<Managers::Ads::AdsManager>().ON_REWARDED_WATCHED.Add({this, &GamePlayState::OnRewardedWatched});
@@ -183,6 +187,13 @@ void GamePlayState::InitLevelModules() {
         _gameView->Owner());
     AddModule<Modules::UINotificationModule::UINotificationModule,
               Modules::UINotificationModule::UINotificationModuleView>(_gameView->Owner());
+    // An entry scene without the arrow plays without guidance.
+    if (_gameView->Owner().GetComponent<Modules::GuideModule::GuideModuleView>()) {
+        auto& guide = AddModule<Modules::GuideModule::GuideModule, Modules::GuideModule::GuideModuleView>(
+            _gameView->Owner());
+        guide.Attach(FindLevelModule<Modules::ReceptionModule::ReceptionModule>(),
+                     FindLevelModule<Modules::CashModule::CashModule>());
+    }
 }
 
 void GamePlayState::OnAreaPurchased(Level::Entity::Area::AreaController*) {

@@ -5,6 +5,7 @@
 
 #include "game/Level/Core/EntityModel.h"
 #include "game/Domain/EntityType.h"
+#include "game/Managers/Ads/AdsManager.h"
 #include "game/Managers/GameManager.h"
 
 namespace Game::Telemetry {
@@ -17,9 +18,14 @@ GameAnalytics::~GameAnalytics() {
     Detach();
 }
 
-void GameAnalytics::Attach(Managers::GameManager& gameManager) {
+void GameAnalytics::Attach(Managers::GameManager& gameManager, Managers::Ads::AdsManager* ads) {
     Detach();
     _gameManager = &gameManager;
+    _ads = ads;
+    if (_ads) {
+        _ads->ON_INTERSTITIAL_WATCHED.Add({this, &GameAnalytics::OnInterstitialWatched});
+        _ads->ON_REWARDED_WATCHED.Add({this, &GameAnalytics::OnRewardedWatched});
+    }
     _gameManager->LEVEL_CHANGED.Add({this, &GameAnalytics::OnLevelChanged});
     _gameManager->ON_ENTITY_PURCHASED.Add({this, &GameAnalytics::OnPurchased});
     _gameManager->ON_ENTITY_UPGRADED.Add({this, &GameAnalytics::OnUpgraded});
@@ -35,6 +41,21 @@ void GameAnalytics::Detach() {
     _gameManager->ON_ENTITY_UPGRADED.Remove({this, &GameAnalytics::OnUpgraded});
     _gameManager->Wallet.ON_CHANGED.Remove({this, &GameAnalytics::OnWalletChanged});
     _gameManager = nullptr;
+    if (_ads) {
+        _ads->ON_INTERSTITIAL_WATCHED.Remove({this, &GameAnalytics::OnInterstitialWatched});
+        _ads->ON_REWARDED_WATCHED.Remove({this, &GameAnalytics::OnRewardedWatched});
+    }
+    _ads = nullptr;
+}
+
+void GameAnalytics::OnInterstitialWatched() { AdWatched("interstitial"); }
+
+void GameAnalytics::OnRewardedWatched() { AdWatched("rewarded"); }
+
+void GameAnalytics::AdWatched(const char* kind) {
+    Send("ad_watched", {{"kind", std::string(kind)},
+                        {"provider", std::string(_ads->ProviderName())},
+                        {"hotel", _gameManager->Model.Hotel}});
 }
 
 void GameAnalytics::GameStarted(int hotel, int level, std::int64_t cash) {

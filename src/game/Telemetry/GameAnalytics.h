@@ -11,13 +11,17 @@ class EntityModel;
 namespace Game::Managers {
 class GameManager;
 }
+namespace Game::Managers::Ads {
+class AdsManager;
+}
 
 namespace Game::Telemetry {
 
 // What a publisher wants to know of play, sent to the analytics entry point that registered itself:
 // "hotel_entered" when a hotel starts, "level_up", "purchase" and "upgrade" by entity type and
-// "shop_reward" / "publisher_reward" (cash paid for watched ads) while it is played. Listens to one
-// hotel at a time.
+// "shop_reward" / "publisher_reward" (cash paid for watched ads) while it is played, and "ad_watched"
+// for every interstitial or rewarded ad of the game's ads seen to the end. Listens to one hotel at a
+// time.
 class GameAnalytics final {
 public:
     GameAnalytics() = default;
@@ -25,7 +29,8 @@ public:
     GameAnalytics(const GameAnalytics&) = delete;
     GameAnalytics& operator=(const GameAnalytics&) = delete;
 
-    void Attach(Managers::GameManager& gameManager);
+    // `ads`, when given, reports its watched ads.
+    void Attach(Managers::GameManager& gameManager, Managers::Ads::AdsManager* ads = nullptr);
     void Detach();
 
     // The one entry point of the run (the publisher's analytics manager), or none: nothing is sent.
@@ -42,8 +47,12 @@ private:
     void OnPurchased(Level::Core::EntityModel* model);
     void OnUpgraded(Level::Core::EntityModel* model);
     void OnWalletChanged(std::int64_t delta, Domain::CashReason reason);
+    void OnInterstitialWatched();
+    void OnRewardedWatched();
+    void AdWatched(const char* kind);
 
     Managers::GameManager* _gameManager = nullptr;
+    Managers::Ads::AdsManager* _ads = nullptr;
     static inline IAnalyticsLog* _log = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Store/KeyValueStore.h"
 #include "engine/Time/Clock.h"
 #include "game/Config/GameConfig.h"
+#include "game/Domain/SoundSwitch.h"
 #include "game/Managers/GameManager.h"
 #include "game/Sound/GameSounds.h"
 #include "game/Sound/HotelSounds.h"
@@ -71,7 +72,7 @@ TEST_F(HotelSoundsTest, TheSoundSwitchIsSavedAndAppliedAtTheNextStart) {
                                   GameSounds::AdReward, GameSounds::Button, GameSounds::Approve})
         EXPECT_TRUE(audio_.HasClip(name)) << name;
 
-    GameSounds::SetSoundOn(audio_, store_, false);
+    Domain::SoundSwitch::SetSoundOn(audio_, store_, false);
     EXPECT_EQ(audio_.EffectiveVolume(), 0.0f);
     store_.Close();
     store_.Open(folder_ / "store.sqlite");

@@ -39,6 +39,7 @@ public:
     void SetEnabled(bool enabled);
     // Whether the base and handle may be shown at all (the player's setting).
     void JoystickVisibility(bool visible) { _joystickVisibility = visible; }
+    bool JoystickVisibility() const { return _joystickVisibility; }
 
     // The desktop stand-in for a finger (the arrow keys, say): feeds the same outputs while no
     // finger drives the stick. The direction is cut to length 1; no graphics are shown.

@@ -2,17 +2,21 @@
 
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
+#include "game/Domain/SoundSwitch.h"
+#include "game/GameConstants.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/HudManager.h"
 #include "game/Plugins/Joystick/Joystick.h"
 #include "game/UI/GameView.h"
+#include "game/UI/Hud/DeveloperHudMediator.h"
 
 namespace Game::UI::Hud {
 
 void SettingsHudMediator::Show() {
-    // The developer panel is not in the game yet; its button stays out of sight until it is.
-    _view->DeveloperButton().Owner().SetActive(false);
+    _view->DeveloperButton().Owner().SetActive(GameConstants::IsDebugBuild(_runtime->GetDevice()));
     JoystickVisibilityToggleVisibility();
+    _view->SetSoundOn(Domain::SoundSwitch::IsSoundOn(_runtime->GetStore()));
+    if (auto* sound = _view->SoundToggle()) sound->onValueChanged.Add({this, &SettingsHudMediator::OnSoundToggleClick});
     _view->CloseButton().onClick.Add({this, &SettingsHudMediator::OnCloseButtonClick});
     _view->DeveloperButton().onClick.Add({this, &SettingsHudMediator::OnDeveloperButtonClick});
     _view->JoystickVisibilityToggle().onValueChanged.Add(
@@ -20,6 +24,7 @@ void SettingsHudMediator::Show() {
 }
 
 void SettingsHudMediator::Hide() {
+    if (auto* sound = _view->SoundToggle()) sound->onValueChanged.Remove({this, &SettingsHudMediator::OnSoundToggleClick});
     _view->CloseButton().onClick.Remove({this, &SettingsHudMediator::OnCloseButtonClick});
     _view->DeveloperButton().onClick.Remove({this, &SettingsHudMediator::OnDeveloperButtonClick});
     _view->JoystickVisibilityToggle().onValueChanged.Remove(
@@ -39,7 +44,14 @@ void SettingsHudMediator::OnJoystickVisibilityToggleClick(bool value) {
     JoystickVisibilityToggleVisibility();
 }
 
-void SettingsHudMediator::OnDeveloperButtonClick() {}
+void SettingsHudMediator::OnSoundToggleClick(bool value) {
+    Domain::SoundSwitch::SetSoundOn(_runtime->GetAudio(), _runtime->GetStore(), value);
+    _view->SetSoundOn(Domain::SoundSwitch::IsSoundOn(_runtime->GetStore()));
+}
+
+void SettingsHudMediator::OnDeveloperButtonClick() {
+    _hudManager->ShowAdditional<DeveloperHudMediator>();
+}
 
 void SettingsHudMediator::OnCloseButtonClick() {
     InternalHide();

@@ -12,7 +12,8 @@
 namespace Game::UI::Hud {
 
 // The settings screen: the joystick's visibility is saved and given to the joystick at once (its
-// graphics only; it steers either way). The developer panel opens from here in a debug build only.
+// graphics only; it steers either way); the sound switch is saved and applied at once. The developer
+// panel opens from here in a debug build only.
 class SettingsHudMediator : public Core::Mediator<SettingsHudView> {
 public:
     void OnCloseButtonClick();
@@ -20,6 +21,7 @@ public:
     void OnJoystickVisibilityToggleClick(bool value);
     // The toggle shows the saved value.
     void JoystickVisibilityToggleVisibility();
+    void OnSoundToggleClick(bool value);
 
 protected:
     void Show() override;

@@ -23,7 +23,10 @@ void SettingsHudView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Required("_developerButton", &SettingsHudView::_developerButton)
         .Required("_joystickVisibilityToggle", &SettingsHudView::_joystickVisibilityToggle)
         .Field("_toggleCheck", &SettingsHudView::_toggleCheck)
-        .Field("_toggleLabel", &SettingsHudView::_toggleLabel);
+        .Field("_toggleLabel", &SettingsHudView::_toggleLabel)
+        .Field("_soundToggle", &SettingsHudView::_soundToggle)
+        .Field("_soundToggleCheck", &SettingsHudView::_soundToggleCheck)
+        .Field("_soundToggleLabel", &SettingsHudView::_soundToggleLabel);
 }
 
 Engine::UI::Button& SettingsHudView::CloseButton() const { return Require(_closeButton, Owner(), "_closeButton"); }
@@ -38,6 +41,13 @@ void SettingsHudView::SetJoystickVisibility(bool on) {
     JoystickVisibilityToggle().SetIsOnWithoutNotify(on);
     if (_toggleCheck) _toggleCheck->SetActive(on);
     if (_toggleLabel) _toggleLabel->SetText(on ? "ON" : "OFF");
+}
+
+void SettingsHudView::SetSoundOn(bool on) {
+    if (!_soundToggle) return;
+    _soundToggle->SetIsOnWithoutNotify(on);
+    if (_soundToggleCheck) _soundToggleCheck->SetActive(on);
+    if (_soundToggleLabel) _soundToggleLabel->SetText(on ? "ON" : "OFF");
 }
 
 }  // namespace Game::UI::Hud

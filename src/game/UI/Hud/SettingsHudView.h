@@ -9,7 +9,8 @@
 
 namespace Game::UI::Hud {
 
-// The settings: the joystick-visibility toggle and, in a debug build, the developer panel's button.
+// The settings: the joystick-visibility and sound toggles and, in a debug build, the developer
+// panel's button.
 class SettingsHudView : public Core::BaseHud {
 public:
     static void Register(Engine::Scene::ComponentRegistry& registry);
@@ -17,6 +18,8 @@ public:
     Engine::UI::Button& CloseButton() const;
     Engine::UI::Button& DeveloperButton() const;
     Engine::UI::Toggle& JoystickVisibilityToggle() const;
+    // None when the screen has no sound toggle.
+    Engine::UI::Toggle* SoundToggle() const { return _soundToggle.Get(); }
 
     Engine::Scene::Ref<Engine::UI::Button> _closeButton;
     Engine::Scene::Ref<Engine::UI::Button> _developerButton;
@@ -24,9 +27,13 @@ public:
     // What the toggle shows: its check mark and its ON or OFF label.
     Engine::Scene::Ref<Engine::Scene::GameObject> _toggleCheck;
     Engine::Scene::Ref<Engine::UI::Text> _toggleLabel;
+    Engine::Scene::Ref<Engine::UI::Toggle> _soundToggle;
+    Engine::Scene::Ref<Engine::Scene::GameObject> _soundToggleCheck;
+    Engine::Scene::Ref<Engine::UI::Text> _soundToggleLabel;
 
     // Puts the toggle in `on` without raising its change, and shows it.
     void SetJoystickVisibility(bool on);
+    void SetSoundOn(bool on);
 
 protected:
     void OnActivate() override {}

@@ -18,6 +18,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
@@ -49,6 +51,7 @@ protected:
         fs::create_directories(assets / "scenes");
         const fs::path shipped(BELLHOP_ASSETS_DIR);
         fs::copy_file(shipped / "GameConfig.json", assets / "GameConfig.json");
+        fs::copy_file(shipped / "PublisherSettings.json", assets / "PublisherSettings.json");
         fs::copy_file(shipped / "scenes" / "Entry.json", assets / "scenes" / "Entry.json");
         fs::copy(shipped / "Prefabs", assets / "Prefabs", fs::copy_options::recursive);
         fs::copy(fs::path(BELLHOP_TEST_DATA) / "hotels" / "Prefabs", assets / "Prefabs" / "Test",
@@ -112,6 +115,7 @@ protected:
         store.SetString("model", R"({"Hotel": 1, "Cash": )" + std::to_string(cash) + "}");
         store.SetInt("HotelLvl1", lvl);
         store.SetInt("HotelProgress1", progress);
+        for (const auto& [key, value] : savedInts_) store.SetInt(key, value);
         runtime_->LoadEntryScene();
         Object("Game/CameraRig/Camera").GetTransform().SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
         for (int i = 0; i < 5 && !PlayState(); ++i) runtime_->RunFrame();
@@ -189,6 +193,8 @@ protected:
     // The wall clock's start for the next Start; none: the system's time.
     std::optional<std::chrono::system_clock::time_point> now_;
     int hotelsInBuild_ = 1;
+    // Written into the store before the next Start.
+    std::vector<std::pair<std::string, std::int64_t>> savedInts_;
     std::unique_ptr<Engine::Runtime> runtime_;
 };
 
