@@ -95,6 +95,8 @@ public:
     std::unique_ptr<GameObject> Clone() const;
 
     bool IsDestroyPending() const { return destroyPending_; }
+    // Its tree is being torn down: children cannot be taken off it until the teardown frees them.
+    bool IsDestroying() const { return destroying_; }
 
     // Changes whenever any object anywhere is added, moved, removed, switched on or off or given a
     // component: what is found by walking a tree stays valid while the count stays the same.

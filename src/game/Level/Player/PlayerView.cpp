@@ -59,6 +59,8 @@ void PlayerView::ShowBody(const std::string& name) {
     }
     if (!it->second) return;
     Engine::Scene::GameObject& body = *_localTransform;
+    // Torn down with its hotel (the game quits with the gallery open): the old parts cannot leave.
+    if (body.IsDestroying()) return;
     while (body.ChildCount() > 0) world->DestroyImmediate(*body.Child(body.ChildCount() - 1));
     for (const auto& part : it->second->Children()) world->Instantiate(*part, &body);
     _shownBody = name;
