@@ -19,6 +19,7 @@
 #include "engine/Render/GuideArrow.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
+#include "engine/Render/Pop.h"
 #include "engine/Render/WorldFillBar.h"
 #include "engine/Render/WorldSign.h"
 #include "engine/Scene/GameObject.h"
@@ -164,6 +165,8 @@ void SceneRenderer::Gathered::Clear() {
     labels.clear();
     marks.clear();
     arrows.clear();
+    pops.clear();
+    puffs.clear();
     keepClear.clear();
     light = nullptr;
 }
@@ -192,12 +195,15 @@ const SceneRenderer::TypeUse& SceneRenderer::UseOf(const Engine::Scene::Componen
         use = Use::Mark;
     else if (dynamic_cast<const Engine::Render::GuideArrow*>(c))
         use = Use::Arrow;
+    else if (dynamic_cast<const Engine::Render::Pop*>(c))
+        use = Use::Pop;
     typeUses_.push_back({type, use, dynamic_cast<const Engine::UI::RectTransform*>(c) != nullptr,
                          dynamic_cast<const Figure*>(c) != nullptr});
     return typeUses_.back();
 }
 
-void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int character, Role role, bool inCanvas) {
+void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int character, Role role, bool inCanvas,
+                           int pop) {
     using Engine::Render::WorldFillBar;
     using Engine::Render::WorldSign;
     if (!object.ActiveSelf()) return;
@@ -207,6 +213,18 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
         const TypeUse& use = UseOf(*component);
         inCanvas = inCanvas || use.rect;
         if (use.figure && !figure) figure = static_cast<const Figure*>(component.get());
+        if (use.use == Use::Pop && component->Enabled()) {
+            const auto& show = static_cast<const Engine::Render::Pop&>(*component);
+            if (!show.Playing()) continue;
+            // Scaled about the object's place, inside whatever show its parents are in.
+            const glm::vec3 at = object.GetTransform().Position();
+            glm::mat4 m = glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, show.Rise(), 0.0f));
+            m = glm::translate(glm::scale(m, glm::vec3(std::max(show.Scale(), 0.0f))), -at);
+            if (pop >= 0) m = gathered_.pops[static_cast<std::size_t>(pop)] * m;
+            pop = static_cast<int>(gathered_.pops.size());
+            gathered_.pops.push_back(m);
+            if (show.Puff() >= 0.0f) gathered_.puffs.push_back(&show);
+        }
     }
     if (character < 0 && figure) {
         Character c;
@@ -228,7 +246,7 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
             case Use::None:
                 break;
             case Use::Shape:
-                gathered_.parts.push_back({static_cast<const MeshShape*>(c), character, role});
+                gathered_.parts.push_back({static_cast<const MeshShape*>(c), character, role, pop});
                 break;
             case Use::Camera:
                 gathered_.cameras.push_back(static_cast<const Camera*>(c));
@@ -252,6 +270,8 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
                 break;
             case Use::Arrow:
                 gathered_.arrows.push_back(static_cast<const Engine::Render::GuideArrow*>(c));
+                break;
+            case Use::Pop:
                 break;
             case Use::Text: {
                 const auto* text = static_cast<const Engine::UI::Text*>(c);
@@ -287,7 +307,7 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
                     break;
             }
         }
-        Gather(*child, character, childRole, inCanvas);
+        Gather(*child, character, childRole, inCanvas, pop);
         // The vector may have grown: the owner is looked up again.
         owner = character >= 0 ? &gathered_.characters[static_cast<std::size_t>(character)] : nullptr;
     }
@@ -387,7 +407,9 @@ void SceneRenderer::BuildItems() {
             continue;
         }
         const MeshShape& shape = *part.shape;
-        AddItem(shape.shape, shape.color, ShapeMatrix(shape), shape.size.y / std::max(shape.size.x, 1e-4f));
+        const glm::mat4 model = part.pop >= 0 ? gathered_.pops[static_cast<std::size_t>(part.pop)] * ShapeMatrix(shape)
+                                              : ShapeMatrix(shape);
+        AddItem(shape.shape, shape.color, model, shape.size.y / std::max(shape.size.x, 1e-4f));
         if (shape.castShadow && shape.shape == ShapeKind::Capsule && part.character < 0) {
             const glm::mat4 world = shape.GetTransform().WorldMatrix();
             const glm::vec3 feet =
@@ -400,6 +422,45 @@ void SceneRenderer::BuildItems() {
     for (std::size_t i = 0; i < gathered_.characters.size(); ++i)
         AddCharacter(gathered_.characters[i], characterParts_[i]);
     for (const Engine::Render::FloorMark* mark : gathered_.marks) AddMark(*mark);
+    for (const Engine::Render::Pop* pop : gathered_.puffs) AddPuff(*pop);
+}
+
+// A ring of dust balls rolling out from the place, growing, rising and fading.
+void SceneRenderer::AddPuff(const Engine::Render::Pop& pop) {
+    constexpr int kBalls = 12;
+    const float t = pop.Puff();
+    const float out = 1.0f - (1.0f - t) * (1.0f - t);
+    const glm::vec3 at = pop.GetTransform().Position();
+    for (int i = 0; i < kBalls; ++i) {
+        // Every other ball a little further and smaller, so the ring does not look stamped.
+        const float angle = glm::two_pi<float>() * (static_cast<float>(i) + 0.5f * static_cast<float>(i % 2)) /
+                            static_cast<float>(kBalls);
+        const float reach = pop.puffRadius * (0.35f + 0.75f * out) * (i % 2 ? 1.12f : 1.0f);
+        const float size = (0.75f - 0.35f * t) * (i % 2 ? 0.75f : 1.0f) * pop.puffRadius / 1.6f;
+        const glm::vec3 centre = at + glm::vec3(std::cos(angle) * reach, 0.25f + 0.5f * out, std::sin(angle) * reach);
+        glm::vec4 color = pop.puffColor;
+        color.a *= 1.0f - t;
+        AddItem(ShapeKind::Sphere, color, glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(size)));
+    }
+    // Bright flakes thrown up and out, tumbling as they fall.
+    static constexpr glm::vec4 kFlakes[] = {{1.0f, 0.80f, 0.15f, 1.0f},
+                                            {0.98f, 0.42f, 0.55f, 1.0f},
+                                            {0.30f, 0.80f, 0.78f, 1.0f},
+                                            {0.55f, 0.45f, 0.95f, 1.0f}};
+    constexpr int kFlakeCount = 14;
+    if (pop.puffColor.a <= 0.0f) return;
+    for (int i = 0; i < kFlakeCount; ++i) {
+        const float angle = glm::two_pi<float>() * (static_cast<float>(i) * 0.618f);
+        const float speed = pop.puffRadius * (0.9f + 0.5f * static_cast<float>(i % 3) / 2.0f);
+        const float up = 3.2f + static_cast<float>(i % 4) * 0.6f;
+        const glm::vec3 centre = at + glm::vec3(std::cos(angle) * speed * t, 0.6f + up * t - 4.5f * t * t,
+                                                std::sin(angle) * speed * t);
+        if (centre.y < at.y + 0.05f) continue;
+        const float size = 0.2f * (1.0f - 0.5f * t);
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), centre);
+        m = glm::rotate(m, t * 9.0f + static_cast<float>(i), glm::normalize(glm::vec3(1.0f, 0.6f, 0.3f)));
+        AddItem(ShapeKind::Box, kFlakes[i % 4], glm::scale(m, glm::vec3(size, size * 0.25f, size)));
+    }
 }
 
 void SceneRenderer::AddCharacter(const Character& character, const std::vector<const Part*>& parts) {
@@ -525,7 +586,7 @@ void SceneRenderer::AddCharacter(const Character& character, const std::vector<c
 void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& framebufferSize) {
     gathered_.Clear();
     for (const auto& s : world.Scenes()) {
-        for (const auto& root : s->RootObjects()) Gather(*root, -1, Role::Scenery, false);
+        for (const auto& root : s->RootObjects()) Gather(*root, -1, Role::Scenery, false, -1);
     }
     BuildItems();
     Lighting lighting = DefaultLighting();

@@ -19,6 +19,7 @@ class Figure;
 class FloorMark;
 class GuideArrow;
 class Light;
+class Pop;
 class WorldFillBar;
 class WorldSign;
 }  // namespace Engine::Render
@@ -103,6 +104,7 @@ private:
         const Engine::Render::MeshShape* shape;
         int character;  // index into characters, -1 for scenery
         Role role;
+        int pop;  // index into pops of the show it is in, -1 for none
     };
     struct Character {
         const Engine::Render::Figure* figure = nullptr;
@@ -126,6 +128,10 @@ private:
         std::vector<const Engine::UI::Text*> labels;
         std::vector<const Engine::Render::FloorMark*> marks;
         std::vector<const Engine::Render::GuideArrow*> arrows;
+        // The placement of each show running (Engine::Render::Pop), in the world, and the shows
+        // that throw a puff.
+        std::vector<glm::mat4> pops;
+        std::vector<const Engine::Render::Pop*> puffs;
         std::vector<KeptClear> keepClear;
         const Engine::Render::Light* light = nullptr;
         void Clear();
@@ -161,7 +167,7 @@ private:
 
     // What the scene walk does with a component, kept per component type: asking each component
     // for six types in turn, every frame, took more time than anything else in the walk.
-    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text, Mark, Arrow };
+    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text, Mark, Arrow, Pop };
     struct TypeUse {
         const std::type_info* type;
         Use use;
@@ -171,7 +177,8 @@ private:
     const TypeUse& UseOf(const Engine::Scene::Component& component);
 
     static Lighting DefaultLighting();
-    void Gather(const Engine::Scene::GameObject& object, int character, Role role, bool inCanvas);
+    void Gather(const Engine::Scene::GameObject& object, int character, Role role, bool inCanvas, int pop);
+    void AddPuff(const Engine::Render::Pop& pop);
     void BuildItems();
     void AddCharacter(const Character& character, const std::vector<const Part*>& parts);
     void AddItem(Engine::Render::ShapeKind kind, const glm::vec4& color, const glm::mat4& model,

@@ -18,6 +18,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/World.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Confetti.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
@@ -174,6 +175,8 @@ void WidgetRenderer::DrawObject(const Engine::Scene::GameObject& object, const F
                 DrawRawImage(*raw, tint, frame);
             } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
                 DrawText(*text, tint, frame);
+            } else if (const auto* confetti = dynamic_cast<const Engine::UI::Confetti*>(component.get())) {
+                DrawConfetti(*confetti, frame);
             }
         }
         if (const auto* field = object.GetComponent<Engine::UI::InputField>(); field && field->IsFocused()) {
@@ -231,6 +234,63 @@ void WidgetRenderer::DrawImage(const Engine::UI::Image& image, const glm::vec4& 
                 frame.list->PopClipRect();
             }
             break;
+    }
+}
+
+// A fixed scatter per piece, so that every frame draws the same pieces further on.
+static float Scatter(int i, int salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u + static_cast<std::uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+}
+
+void WidgetRenderer::DrawConfetti(const Engine::UI::Confetti& confetti, const Frame& frame) {
+    if (!confetti.Playing()) return;
+    const auto* rt = confetti.Owner().GetComponent<Engine::UI::RectTransform>();
+    if (!rt) return;
+    ++widgetsDrawn_;
+    const Engine::UI::UIRect r = rt->DrawnRect();
+    const glm::vec2 min = r.Min() * frame.scale, size = r.Size() * frame.scale;
+    const float t = confetti.elapsed;
+    const float fade = std::clamp((confetti.duration - t) / 0.4f, 0.0f, 1.0f);
+    static constexpr glm::vec4 kColors[] = {{1.0f, 0.80f, 0.15f, 1.0f}, {0.98f, 0.40f, 0.55f, 1.0f},
+                                            {0.30f, 0.80f, 0.78f, 1.0f}, {0.55f, 0.45f, 0.95f, 1.0f},
+                                            {0.45f, 0.85f, 0.35f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    const float unit = frame.scale * 2.0f;
+    for (int i = 0; i < confetti.pieces; ++i) {
+        const float speed = size.y * (0.35f + 0.3f * Scatter(i, 1));
+        const float y = min.y - size.y * 0.5f * Scatter(i, 2) + speed * t;
+        if (y > min.y + size.y + 20.0f * unit) continue;
+        const float x = min.x + size.x * Scatter(i, 3) + std::sin(t * (1.5f + Scatter(i, 4) * 2.0f) + i) * 14.0f * unit;
+        const float angle = t * (3.0f + 4.0f * Scatter(i, 5)) + static_cast<float>(i);
+        // Paper turning over: its width swings between full and edge-on.
+        const float w = 7.0f * unit * (0.3f + 0.7f * std::abs(std::cos(t * 5.0f + i))), h = 4.0f * unit;
+        const glm::vec2 ax{std::cos(angle) * w, std::sin(angle) * w}, ay{-std::sin(angle) * h, std::cos(angle) * h};
+        glm::vec4 color = kColors[i % 6];
+        color.a *= fade;
+        const glm::vec2 c{x, y};
+        frame.list->AddQuadFilled(ToIm(c - ax - ay), ToIm(c + ax - ay), ToIm(c + ax + ay), ToIm(c - ax + ay),
+                                  ToColor(color));
+    }
+    const auto* target = confetti.coinsTo.Get();
+    if (confetti.coins <= 0 || !target) return;
+    const Engine::UI::UIRect to = target->DrawnRect();
+    const glm::vec2 from = (r.Min() + r.Size() * 0.5f) * frame.scale;
+    const glm::vec2 end = (to.Min() + to.Size() * 0.5f) * frame.scale;
+    const glm::vec2 along = end - from;
+    const glm::vec2 across = glm::length(along) > 1.0f ? glm::vec2(-along.y, along.x) / glm::length(along) : glm::vec2(0.0f);
+    for (int k = 0; k < confetti.coins; ++k) {
+        const float u = (t - static_cast<float>(k) * Engine::UI::Confetti::kCoinGap) / Engine::UI::Confetti::kCoinFlight;
+        if (u < 0.0f || u > 1.0f) continue;
+        // Out in a fan first, then quickly into the counter.
+        const float e = u * u * (3.0f - 2.0f * u);
+        const float bulge = std::sin(u * glm::pi<float>()) * glm::length(along) * (0.15f + 0.25f * Scatter(k, 7)) *
+                            (k % 2 ? 1.0f : -1.0f);
+        const glm::vec2 at = from + along * e + across * bulge;
+        const float s = (60.0f - 24.0f * u) * frame.scale;
+        SpriteIcons::Draw(*frame.list, "CashIcon", ToIm(at - glm::vec2(s * 0.5f)), ToIm(at + glm::vec2(s * 0.5f)), 1.0f);
     }
 }
 

@@ -14,6 +14,7 @@ namespace Engine::Scene {
 class GameObject;
 }
 namespace Engine::UI {
+class Confetti;
 class EventSystem;
 class Image;
 class RawImage;
@@ -64,6 +65,7 @@ private:
     void FindKeepOut(const Engine::Scene::GameObject& object, float scale, float topBand);
     void DrawImage(const Engine::UI::Image& image, const glm::vec4& tint, const Frame& frame);
     void DrawRawImage(const Engine::UI::RawImage& image, const glm::vec4& tint, const Frame& frame);
+    void DrawConfetti(const Engine::UI::Confetti& confetti, const Frame& frame);
     void DrawText(const Engine::UI::Text& text, const glm::vec4& tint, const Frame& frame);
     // Lays the text's runs into a box (ImGui coordinates) at a font size in pixels.
     void DrawTextIn(const Engine::UI::Text& text, const glm::vec2& min, const glm::vec2& size, float pixels,

@@ -6,6 +6,7 @@
 #include "engine/Render/Figure.h"
 #include "engine/Render/FloorMark.h"
 #include "engine/Render/GuideArrow.h"
+#include "engine/Render/Pop.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshShape.h"
 #include "engine/Render/WorldFillBar.h"
@@ -171,6 +172,7 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::Render::WorldFillBar::Register(registry);
     Engine::Render::FloorMark::Register(registry);
     Engine::Render::GuideArrow::Register(registry);
+    Engine::Render::Pop::Register(registry);
     Core::ComponentPoolFactory::Register(registry);
     GameStartBehaviour::Register(registry);
     Pelk_SDK::Script::Pelk_FirebaseManager::Register(registry);

@@ -3,6 +3,7 @@
 #include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Confetti.h"
 #include "engine/UI/GridLayoutGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
@@ -30,6 +31,7 @@ void RegisterWidgets(Scene::ComponentRegistry& registry) {
     InputField::Register(registry);
     ScrollRect::Register(registry);
     GridLayoutGroup::Register(registry);
+    Confetti::Register(registry);
 }
 
 }  // namespace Engine::UI

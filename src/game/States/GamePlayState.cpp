@@ -15,6 +15,7 @@
 #include "game/Modules/CashModule/CashModule.h"
 #include "game/Modules/CashModule/CashModuleView.h"
 #include "game/Modules/EntityModule/EntityModule.h"
+#include "game/Modules/EntityModule/PurchaseEffects.h"
 #include "game/Modules/GuideModule/GuideModule.h"
 #include "game/Modules/GuideModule/GuideModuleView.h"
 #include "game/Modules/ReceptionModule/ReceptionModule.h"
@@ -104,6 +105,8 @@ void GamePlayState::Initialize() {
     _analytics->Attach(*_gameManager, _context->Has<Managers::Ads::AdsManager>()
                                           ? &_context->Get<Managers::Ads::AdsManager>()
                                           : nullptr);
+    _effects = std::make_unique<Modules::EntityModule::PurchaseEffects>();
+    _effects->Attach(*_gameManager);
     if (_context->Has<Managers::Ads::AdsManager>()) {
         _gameManager->ON_TRY_SHOW_INTERSTITIAL.Add({this, &GamePlayState::OnTryShowInterstitial});
         _context->Get<Managers::Ads::AdsManager>().ON_REWARDED_WATCHED.Add({this, &GamePlayState::OnRewardedWatched});
@@ -218,6 +221,7 @@ void GamePlayState::DisposeLevelModules() {
 void GamePlayState::Dispose() {
     _sounds.reset();
     _analytics.reset();
+    _effects.reset();
     if (_context && _context->Has<Telemetry::RunStats>()) _context->Get<Telemetry::RunStats>().Detach();
     if (auto* camera = _gameView->_cameraController
                            ? _gameView->_cameraController->GetComponent<Camera::CameraController>()

@@ -25,6 +25,9 @@ class GameObject;
 namespace Game::Level::Entity::Area {
 class AreaController;
 }
+namespace Game::Modules::EntityModule {
+class PurchaseEffects;
+}
 namespace Game::Sound {
 class HotelSounds;
 }
@@ -92,6 +95,7 @@ private:
     std::vector<std::unique_ptr<Modules::Module<>>> _levelModules;
     std::unique_ptr<Sound::HotelSounds> _sounds;
     std::unique_ptr<Telemetry::GameAnalytics> _analytics;
+    std::unique_ptr<Modules::EntityModule::PurchaseEffects> _effects;
 };
 
 }  // namespace Game::States

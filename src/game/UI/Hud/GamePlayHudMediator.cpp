@@ -26,6 +26,7 @@ void GamePlayHudMediator::Show() {
     _gameManager->LEVEL_CHANGED.Add({this, &GamePlayHudMediator::UpdateMaxProgress});
     _gameManager->ELEVATOR_PURCHASED.Add({this, &GamePlayHudMediator::HotelsButtonVisibility});
     _gameManager->ON_HOTELS_HUD_REQUEST.Add({this, &GamePlayHudMediator::OnHotelsButtonClick});
+    _gameManager->Wallet.ON_CHANGED.Add({this, &GamePlayHudMediator::OnWalletChanged});
 }
 
 // The view stays bound to the record: it keeps showing the wallet until another screen binds it.
@@ -37,6 +38,11 @@ void GamePlayHudMediator::Hide() {
     _gameManager->LEVEL_CHANGED.Remove({this, &GamePlayHudMediator::UpdateMaxProgress});
     _gameManager->ELEVATOR_PURCHASED.Remove({this, &GamePlayHudMediator::HotelsButtonVisibility});
     _gameManager->ON_HOTELS_HUD_REQUEST.Remove({this, &GamePlayHudMediator::OnHotelsButtonClick});
+    _gameManager->Wallet.ON_CHANGED.Remove({this, &GamePlayHudMediator::OnWalletChanged});
+}
+
+void GamePlayHudMediator::OnWalletChanged(std::int64_t amount, Domain::CashReason reason) {
+    if (reason == Domain::CashReason::LevelReward && amount > 0) _view->PlayRewardCoins();
 }
 
 void GamePlayHudMediator::UpdateMaxProgress(int lvl) {

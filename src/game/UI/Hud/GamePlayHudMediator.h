@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/Core/Inject/Inject.h"
+#include "game/Domain/CashReason.h"
 #include "game/UI/Core/Mediator.h"
 #include "game/UI/Hud/GamePlayHudView.h"
 
@@ -31,6 +34,8 @@ public:
     void OnPlayersButtonClick();
     void OnSettingsButtonClick();
     void OnShopButtonClick();
+    // A level's reward flies into the wallet.
+    void OnWalletChanged(std::int64_t amount, Domain::CashReason reason);
 
 protected:
     void Show() override;

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/World.h"
+#include "engine/Tween/TweenRunner.h"
 #include "game/Utils/MathUtil.h"
 
 namespace Game::UI::Hud {
@@ -16,7 +19,9 @@ void GamePlayHudView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Required("_hotelsButton", &GamePlayHudView::_hotelsButton)
         .Required("_playersButton", &GamePlayHudView::_playersButton)
         .Required("_settingsButton", &GamePlayHudView::_settingsButton)
-        .Required("_shopButton", &GamePlayHudView::_shopButton);
+        .Required("_shopButton", &GamePlayHudView::_shopButton)
+        .Field("_cashPill", &GamePlayHudView::_cashPill)
+        .Field("_rewardCoins", &GamePlayHudView::_rewardCoins);
 }
 
 Engine::UI::Button& GamePlayHudView::RequireButton(const Engine::Scene::Ref<Engine::UI::Button>& button,
@@ -41,11 +46,29 @@ void GamePlayHudView::OnModelChanged(Domain::GameModel* model) {
     if (!model) return;
     const int lvl = model->LoadLvl();
     const int progress = model->LoadProgress();
-    if (_cashText) _cashText->SetText(Utils::MathUtil::NiceCash(model->Cash));
+    const std::string cash = Utils::MathUtil::NiceCash(model->Cash);
+    // The first redraw only shows the wallet; later changes make the pill pulse.
+    if (!_shownCash.empty() && cash != _shownCash) PulseCash();
+    _shownCash = cash;
+    if (_cashText) _cashText->SetText(cash);
     if (_lvlText) _lvlText->SetText(std::to_string(lvl));
     if (_progressText) _progressText->SetText(ProgressText(progress, MaxProgress, lvl, MaxLevels));
     if (_progressFillImage)
         _progressFillImage->SetFillAmount(ProgressFill(progress, MaxProgress, lvl, MaxLevels));
+}
+
+void GamePlayHudView::PulseCash() {
+    Engine::Scene::World* world = GetWorld();
+    if (!_cashPill || !world || !world->GetRuntime()) return;
+    auto& tweens = world->GetRuntime()->GetTweens();
+    Engine::Scene::Transform& pill = _cashPill->GetTransform();
+    tweens.Kill(pill);
+    pill.SetLocalScale(glm::vec3(1.12f));
+    tweens.Scale(pill, 1.0f, 0.25f).SetEase(Engine::Tween::Ease::OutQuad);
+}
+
+void GamePlayHudView::PlayRewardCoins() {
+    if (_rewardCoins) _rewardCoins->Play();
 }
 
 }  // namespace Game::UI::Hud

@@ -5,6 +5,7 @@
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Confetti.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Domain/GameModel.h"
@@ -41,6 +42,13 @@ public:
     Engine::Scene::Ref<Engine::UI::Button> _playersButton;
     Engine::Scene::Ref<Engine::UI::Button> _settingsButton;
     Engine::Scene::Ref<Engine::UI::Button> _shopButton;
+    // Optional: the wallet's pill, which pulses when the amount shown changes, and the banknotes
+    // that fly into it with a level's reward.
+    Engine::Scene::Ref<Engine::Scene::GameObject> _cashPill;
+    Engine::Scene::Ref<Engine::UI::Confetti> _rewardCoins;
+
+    // Banknotes fly from the middle of the screen into the wallet.
+    void PlayRewardCoins();
 
     void OnModelChanged(Domain::GameModel* model) override;
 
@@ -49,6 +57,10 @@ protected:
     void OnDeactivate() override {}
 
 private:
+    void PulseCash();
+
+    std::string _shownCash;
+
     Engine::UI::Button& RequireButton(const Engine::Scene::Ref<Engine::UI::Button>& button,
                                       const char* field) const;
 };
