@@ -96,13 +96,13 @@ void NavigationSystem::BakeIfRequested() const {
 
 bool NavigationSystem::Rebake() {
     NavMeshBuilder builder(settings_);
-    std::vector<const Scene::Scene*> contributing;
+    std::vector<std::uint64_t> contributing;
     for (const auto& scene : world_.Scenes()) {
         const std::size_t floors = builder.Floors().size();
         const std::size_t obstacles = builder.ObstacleCount();
         builder.AddScene(*scene);
         if (builder.Floors().size() != floors || builder.ObstacleCount() != obstacles)
-            contributing.push_back(scene.get());
+            contributing.push_back(scene->Serial());
     }
 
     NavMeshBuilder::NavMeshPtr mesh;
@@ -172,9 +172,9 @@ bool NavigationSystem::Rebake() {
 
 bool NavigationSystem::NeedsRebakeForRemovedScene() const {
     const auto& scenes = world_.Scenes();
-    for (const Scene::Scene* baked : bakedScenes_) {
+    for (const std::uint64_t baked : bakedScenes_) {
         const bool present = std::any_of(scenes.begin(), scenes.end(),
-                                         [baked](const auto& scene) { return scene.get() == baked; });
+                                         [baked](const auto& scene) { return scene->Serial() == baked; });
         if (!present) return true;
     }
     return false;
@@ -206,7 +206,9 @@ void NavigationSystem::Register(NavAgent& agent) {
     if (agent.registered_) return;
     agents_.push_back(&agent);
     agent.registered_ = true;
-    if (crowd_) AddToCrowd(agent);
+    // Not on a mesh about to go: it would be put on the nearest point of the old floor plan. The
+    // coming bake places it where it stands.
+    if (crowd_ && !IsBakePending()) AddToCrowd(agent);
 }
 
 void NavigationSystem::Unregister(NavAgent& agent) {

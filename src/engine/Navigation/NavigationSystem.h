@@ -2,6 +2,7 @@
 
 #include <DetourNavMesh.h>
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -63,7 +64,9 @@ public:
     }
     // Runs the bake asked for, if any.
     void BakeIfRequested() const;
-    bool IsBakePending() const { return rebakeRequested_; }
+    // Also while a scene that gave shapes to the mesh is gone: the mesh is of a floor plan that no
+    // longer exists (a hotel left for another one).
+    bool IsBakePending() const { return rebakeRequested_ || NeedsRebakeForRemovedScene(); }
     const dtNavMesh* Mesh() const { return mesh_.get(); }
     int BakeCount() const { return bakeCount_; }
     // Frames in which the crowd stepped, since the start.
@@ -138,7 +141,8 @@ private:
     std::vector<int> gridStart_, gridItems_;
     glm::vec3 boundsMin_{0.0f}, boundsMax_{0.0f};
     // Scenes that gave shapes to the mesh: compared by address only, never read.
-    std::vector<const Scene::Scene*> bakedScenes_;
+    // By serial: a new scene may be made where a removed one lived.
+    std::vector<std::uint64_t> bakedScenes_;
     std::vector<NavAgent*> agents_;
     int bakeCount_ = 0;
     int stepCount_ = 0;

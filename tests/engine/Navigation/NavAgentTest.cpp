@@ -248,6 +248,33 @@ TEST_F(NavAgentTest, WarpStopsOnTheMeshAndARebakeKeepsAgentsWalking) {
     EXPECT_GT(RunUntil([&] { return agent.HasArrived(); }, 6 * kFps), 0);
 }
 
+// Leaving a hotel for another: the old scene goes and the new one comes in the same frame, before
+// the mesh is baked again.
+TEST_F(NavAgentTest, AnAgentOfASceneThatReplacesAnotherStaysWhereItWasPlaced) {
+    AddFloor("OldFloor", {0, 0, 0}, 8, 8);
+    ASSERT_TRUE(Nav().Rebake());
+
+    Engine::Scene::World& world = runtime_.GetWorld();
+    world.RemoveScene(Level());
+    Engine::Scene::Scene& next = world.CreateScene("Next", 100);
+    auto& floor = next.AddRoot(std::make_unique<NavTest::GameObject>("NewFloor"));
+    floor.GetTransform().SetPosition({14, -0.1f, 0});
+    auto& shape = floor.AddComponent<Engine::Render::MeshShape>();
+    shape.shape = NavTest::ShapeKind::Box;
+    shape.nav = NavTest::NavRole::Walkable;
+    shape.size = {8, 0.2f, 8};
+    auto& unit = next.AddRoot(std::make_unique<NavTest::GameObject>("Loader"));
+    unit.GetTransform().SetPosition({15, 0, 2});
+    NavAgent& agent = unit.AddComponent<NavAgent>();
+    EXPECT_EQ(unit.GetTransform().Position(), glm::vec3(15, 0, 2));
+
+    RunFrames(2);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_LT(Horizontal(unit.GetTransform().Position(), {15, 0, 2}), 0.05f);
+    ASSERT_TRUE(agent.SetDestination({12, 0, -2}));
+    EXPECT_GT(RunUntil([&] { return agent.HasArrived(); }, 4 * kFps), 0);
+}
+
 TEST_F(NavAgentTest, SpeedChangesTakeEffect) {
     AddFloor("Floor", {0, 0, 0}, 30, 4);
     NavAgent& agent = AddAgent("Cleaner", {-12, 0, 0});

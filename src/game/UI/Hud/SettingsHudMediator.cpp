@@ -13,7 +13,7 @@
 namespace Game::UI::Hud {
 
 void SettingsHudMediator::Show() {
-    _view->DeveloperButton().Owner().SetActive(GameConstants::IsDebugBuild(_runtime->GetDevice()));
+    _view->ShowDeveloperButton(GameConstants::IsDebugBuild(_runtime->GetDevice()));
     JoystickVisibilityToggleVisibility();
     _view->SetSoundOn(Domain::SoundSwitch::IsSoundOn(_runtime->GetStore()));
     if (auto* sound = _view->SoundToggle()) sound->onValueChanged.Add({this, &SettingsHudMediator::OnSoundToggleClick});

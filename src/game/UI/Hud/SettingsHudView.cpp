@@ -1,9 +1,11 @@
 #include "game/UI/Hud/SettingsHudView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/RectTransform.h"
 
 namespace Game::UI::Hud {
 
@@ -13,6 +15,24 @@ template <class T>
 T& Require(const Engine::Scene::Ref<T>& ref, const Engine::Scene::GameObject& owner, const char* field) {
     if (!ref) throw std::logic_error("SettingsHudView " + owner.Path() + ": " + field + " is not set");
     return *ref;
+}
+
+// How far the card's content below `button` moves up when it goes: from the bottom of the nearest
+// widget above it to its own bottom.
+float RoomTakenBy(const Engine::Scene::GameObject& button, const Engine::UI::RectTransform& own) {
+    const Engine::UI::UIRect rect = own.Rect();
+    float above = rect.y;
+    bool found = false;
+    for (const auto& sibling : button.Parent()->Children()) {
+        if (sibling.get() == &button || !sibling->ActiveSelf()) continue;
+        auto* other = sibling->GetComponent<Engine::UI::RectTransform>();
+        if (!other) continue;
+        const float bottom = other->Rect().Max().y;
+        if (bottom > rect.y) continue;
+        above = found ? std::max(above, bottom) : bottom;
+        found = true;
+    }
+    return rect.Max().y - above;
 }
 
 }  // namespace
@@ -48,6 +68,18 @@ void SettingsHudView::SetSoundOn(bool on) {
     _soundToggle->SetIsOnWithoutNotify(on);
     if (_soundToggleCheck) _soundToggleCheck->SetActive(on);
     if (_soundToggleLabel) _soundToggleLabel->SetText(on ? "ON" : "OFF");
+}
+
+void SettingsHudView::ShowDeveloperButton(bool shown) {
+    auto& button = DeveloperButton().Owner();
+    button.SetActive(shown);
+    auto* own = button.GetComponent<Engine::UI::RectTransform>();
+    auto* card = button.Parent() ? button.Parent()->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!own || !card) return;
+    if (_fullCardHeight < 0.0f) _fullCardHeight = card->SizeDelta().y;
+    // Measured on the full card, so that showing and hiding again give the same heights.
+    card->SetSizeDelta({card->SizeDelta().x, _fullCardHeight});
+    if (!shown) card->SetSizeDelta({card->SizeDelta().x, _fullCardHeight - RoomTakenBy(button, *own)});
 }
 
 }  // namespace Game::UI::Hud

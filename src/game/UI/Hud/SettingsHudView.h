@@ -34,10 +34,17 @@ public:
     // Puts the toggle in `on` without raising its change, and shows it.
     void SetJoystickVisibility(bool on);
     void SetSoundOn(bool on);
+    // Shows or hides the developer button; hidden, the card closes up over the room the button and the
+    // gap above it took.
+    void ShowDeveloperButton(bool shown);
 
 protected:
     void OnActivate() override {}
     void OnDeactivate() override {}
+
+private:
+    // The card's height as laid out in the prefab, kept at the first ShowDeveloperButton.
+    float _fullCardHeight = -1.0f;
 };
 
 }  // namespace Game::UI::Hud

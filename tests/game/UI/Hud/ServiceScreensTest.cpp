@@ -8,6 +8,7 @@
 
 #include "HudGame.h"
 #include "engine/Audio/AudioService.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
@@ -89,11 +90,29 @@ TEST_F(ServiceScreensTest, TheSoundToggleSavesAndSilencesAtOnce) {
     EXPECT_GT(runtime_->GetAudio().EffectiveVolume(), 0.0f);
 }
 
-TEST_F(ServiceScreensTest, TheDeveloperButtonShowsInADebugBuildOnly) {
+TEST_F(ServiceScreensTest, TheDeveloperButtonShowsInADebugBuildOnlyAndTheCardClosesUpWithoutIt) {
+    // The gap above CLOSE: below the developer button in a debug build, below the sound toggle in a
+    // release build; the same either way, and the same when the screen is opened again.
+    auto rect = [this](const std::string& path) {
+        return At<Engine::UI::RectTransform>("Game/Canvas/SettingsHud/" + path).Rect();
+    };
+    float debugGap = 0.0f, debugHeight = 0.0f;
     for (bool debug : {true, false}) {
         Start(1, 0, 0, debug);
-        OpenSettings();
-        EXPECT_EQ(Settings().DeveloperButton().Owner().ActiveSelf(), debug) << debug;
+        for (int opening = 0; opening < 2; ++opening) {
+            OpenSettings();
+            EXPECT_EQ(Settings().DeveloperButton().Owner().ActiveSelf(), debug) << debug;
+            const float gap = rect("Card/CloseButton").y - rect(debug ? "Card/DeveloperButton" : "Card/SoundToggle").Max().y;
+            const float height = rect("Card").height;
+            if (debug) {
+                debugGap = gap;
+                debugHeight = height;
+            } else {
+                EXPECT_FLOAT_EQ(gap, debugGap);
+                EXPECT_FLOAT_EQ(height, debugHeight - 200.0f);  // the button's 140 and the 60 above it
+            }
+            Settings().CloseButton().onClick.Invoke();
+        }
         runtime_.reset();
     }
 }
