@@ -1,12 +1,15 @@
 // One frame's committed save on the frame thread: the saved record and a pile written, flushed and
-// committed at the frame's end, in a store that holds a played profile's keys.
+// committed at the frame's end, in a store that holds a played profile's keys; and the spread of
+// those commits over many frames, checkpoints included.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "engine/Core/Log.h"
+#include "engine/Core/TimeHistogram.h"
 #include "engine/Store/KeyValueStore.h"
 
 namespace {
@@ -44,5 +47,49 @@ void BM_StoreFrameCommit(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_StoreFrameCommit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every frame's commit timed on its own for three seconds of frames back to back (several
+// background checkpoints, more WAL per checkpoint than any real frame rate gives): the median,
+// the tail and the worst case that a frame waits for storage.
+void BM_StoreFrameCommitPercentiles(benchmark::State& state) {
+    Engine::Core::Log::SetQuiet(true);
+    const fs::path folder = fs::temp_directory_path() / ("bellhop-store-tail-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    {
+        Engine::Store::KeyValueStore store;
+        store.Open(folder / "bellhop.sqlite");
+        for (int room = 0; room < 200; ++room) {
+            const std::string id = "Hotel1Room" + std::to_string(room);
+            store.SetInt("IsPurchased" + id, 1);
+            store.SetString("Cash" + id, std::to_string(room * 37));
+        }
+        store.Flush();
+        Engine::Core::TimeHistogram times;
+        std::int64_t cash = 1'000'000;
+        for (auto _ : state) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (std::chrono::steady_clock::now() < end) {
+                store.BeginFrame();
+                cash += 10;
+                store.SetString("CashHotel1Room" + std::to_string(cash % 200), "0");
+                store.SetString("model", "{\"Player\":0,\"Cash\":" + std::to_string(cash) + ",\"Hotel\":1}");
+                store.Flush();
+                const auto started = std::chrono::steady_clock::now();
+                store.EndFrame();
+                times.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
+                              .count());
+            }
+        }
+        state.counters["frames"] = static_cast<double>(times.Count());
+        state.counters["p50_us"] = times.PercentileMicroseconds(0.5);
+        state.counters["p99_us"] = times.PercentileMicroseconds(0.99);
+        state.counters["p999_us"] = times.PercentileMicroseconds(0.999);
+        state.counters["max_us"] = times.MaxMicroseconds();
+        state.counters["over_2ms"] = static_cast<double>(times.SlowCount());
+        state.counters["deferred"] = static_cast<double>(store.DeferredFrameCommits());
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_StoreFrameCommitPercentiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/QuitSignals.h"
 #include "desktop/FrontEnd.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/TimeHistogram.h"
 #include "engine/Runtime.h"
 #include "autoplay/AutoplayBot.h"
 #include "game/Session/GameSession.h"
@@ -127,6 +128,8 @@ int Application::Run() {
 
     const auto wallStart = std::chrono::steady_clock::now();
     double firstFrameMs = 0.0;
+    // The game's step of each frame (drawing not included), headless and in the window.
+    Engine::Core::TimeHistogram stepTimes;
     int status = 0;
     try {
         session.Start();
@@ -136,7 +139,10 @@ int Application::Run() {
             // A closed window ends the run between two frames.
             if (window && !window->PumpEvents()) break;
             if (bot) bot->Step();
+            const auto stepStarted = std::chrono::steady_clock::now();
             session.Step();
+            stepTimes.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - stepStarted)
+                              .count());
             if (window) {
                 window->Present();
                 if (window->FramesShown() == 1) {
@@ -174,6 +180,18 @@ int Application::Run() {
     }
     report["wall_seconds"] = wallSeconds;
     report["pointer_events"] = runtime.GetInput().PointerDownCount();
+    // Wall-clock figures: they differ from run to run, so they stand apart from the game's.
+    const Engine::Core::TimeHistogram& commits = runtime.GetStore().FrameCommitTimes();
+    report["timing"] = {{"frame_step_us_median", stepTimes.PercentileMicroseconds(0.5)},
+                        {"frame_step_us_p99", stepTimes.PercentileMicroseconds(0.99)},
+                        {"frame_step_ms_max", stepTimes.MaxMicroseconds() / 1000.0},
+                        {"frame_steps_over_2ms", stepTimes.SlowCount()},
+                        {"store_commits", commits.Count()},
+                        {"store_commit_us_median", commits.PercentileMicroseconds(0.5)},
+                        {"store_commit_us_p99", commits.PercentileMicroseconds(0.99)},
+                        {"store_commit_ms_max", commits.MaxMicroseconds() / 1000.0},
+                        {"store_commits_over_2ms", commits.SlowCount()},
+                        {"store_commits_deferred", runtime.GetStore().DeferredFrameCommits()}};
     if (window) {
         report["window"] = {{"width", options_.windowWidth}, {"height", options_.windowHeight}};
         report["first_frame_ms"] = firstFrameMs;

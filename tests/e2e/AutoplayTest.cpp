@@ -74,8 +74,10 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameRun) {
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
     ASSERT_GE(first.report["purchases"].value("Room", 0), 1) << "the run does something worth comparing";
-    first.report.erase("wall_seconds");
-    second.report.erase("wall_seconds");
+    for (const char* wallClock : {"wall_seconds", "timing"}) {
+        first.report.erase(wallClock);
+        second.report.erase(wallClock);
+    }
     EXPECT_EQ(first.report, second.report) << first.report.dump(2) << "\n" << second.report.dump(2);
 }
 

@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of the fuzz preset, each on a seed corpus made from the shipped assets.
-#   tests/reliability/fuzz.sh [--seconds S | --runs N] [--jobs J] [target...]
+#   tests/reliability/fuzz.sh [--seconds S] [--runs N] [--jobs J] [target...]
 # Targets: SceneLoader ConfigReaders SavedRecord (default: all). Each runs for S seconds (default
-# 20) or N executions. Findings land in build/fuzz/findings/<target>/; the exit status is not 0
-# when a target found a crash, a leak or a sanitizer report.
+# 20) or N executions; given both, until the first of them is reached. Findings land in
+# build/fuzz/findings/<target>/; the exit status is not 0 when a target found a crash, a leak or a
+# sanitizer report, or when the fuzz preset cannot be built (clang missing).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-limit=(-max_total_time=20)
+seconds=
+runs=
 jobs=1
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --seconds) limit=(-max_total_time="$2"); shift 2 ;;
-    --runs) limit=(-runs="$2"); shift 2 ;;
+    --seconds) seconds="$2"; shift 2 ;;
+    --runs) runs="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
 [ ${#targets[@]} -gt 0 ] || targets=(SceneLoader ConfigReaders SavedRecord)
+[ -n "$seconds$runs" ] || seconds=20
+limit=()
+[ -z "$seconds" ] || limit+=(-max_total_time="$seconds")
+[ -z "$runs" ] || limit+=(-runs="$runs")
 
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz: clang++ is missing (tools/install-deps installs clang and libclang-rt-14-dev)" >&2
+  exit 1
+fi
 if [ ! -x build/fuzz/tests/reliability/fuzz/bellhop_fuzz_SavedRecord ]; then
   cmake --preset fuzz >/dev/null
 fi
@@ -41,6 +51,8 @@ seeds() {
 }
 
 status=0
+passed=0
+failed=0
 for target in "${targets[@]}"; do
   work=build/fuzz/corpus/$target
   findings=build/fuzz/findings/$target
@@ -51,9 +63,13 @@ for target in "${targets[@]}"; do
     build/fuzz/tests/reliability/fuzz/bellhop_fuzz_"$target" "${limit[@]}" -rss_limit_mb=4096 \
       -artifact_prefix="$findings/" -print_final_stats=1 "$work" 2>"$findings/log.txt"; then
     status=1
+    failed=$((failed + 1))
     echo "fuzz $target: FOUND a problem, see $findings/"
     tail -30 "$findings/log.txt"
+  else
+    passed=$((passed + 1))
   fi
-  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done [0-9]+ runs' "$findings/log.txt" || true
+  grep -a -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^Done [0-9]+ runs' "$findings/log.txt" || true
 done
+echo "fuzz: $passed passed, $failed failed"
 exit $status

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <variant>
@@ -28,7 +29,9 @@ constexpr const char* kSchema =
 
 // Copies committed WAL pages back into the file now and then, through a connection of its own, so
 // the frame thread never waits for the checkpoint's writes and syncs. A passive checkpoint takes no
-// lock the writer needs.
+// lock the writer needs. SQLite reuses the WAL from its start only when a write begins after a
+// checkpoint copied everything, so no commit may land while one runs: the commit at a frame's end
+// tries Hold() and, when a checkpoint is running, leaves the frame's writes for the next frame.
 class Checkpointer {
 public:
     static constexpr std::chrono::milliseconds kPeriod{500};
@@ -44,6 +47,9 @@ public:
             return;
         }
         sqlite3_busy_timeout(db_, 100);
+        // A connection learns that the file is in WAL mode only when it first reads it; until then
+        // a checkpoint through it does nothing at all and the WAL grows without end.
+        sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
         thread_ = std::thread([this] { Run(); });
     }
     ~Checkpointer() {
@@ -58,24 +64,68 @@ public:
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
 
+    // Held while a checkpoint runs; a commit holds it too.
+    std::mutex& Hold() { return running_; }
+
 private:
     void Run() {
         std::unique_lock lock(mutex_);
         while (!wake_.wait_for(lock, kPeriod, [this] { return stop_; })) {
             lock.unlock();
-            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            {
+                std::lock_guard running(running_);
+                sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
             lock.lock();
         }
     }
 
     sqlite3* db_ = nullptr;
     std::thread thread_;
+    std::mutex running_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;
 };
 
 }  // namespace
+
+// Writes not yet committed: the last value of each key (none for a removed key), after removing
+// every key when cleared.
+struct Writes {
+    std::map<std::string, std::optional<Value>, std::less<>> values;
+    bool cleared = false;
+
+    bool Empty() const { return values.empty() && !cleared; }
+    void Set(std::string_view key, std::optional<Value> value) {
+        auto it = values.find(key);
+        if (it == values.end()) {
+            values.emplace(std::string(key), std::move(value));
+        } else {
+            it->second = std::move(value);
+        }
+    }
+    void Clear() {
+        values.clear();
+        cleared = true;
+    }
+    // Adds later writes on top of these.
+    void Take(Writes&& later) {
+        if (later.cleared) Clear();
+        for (auto& [key, value] : later.values) values[key] = std::move(value);
+        later = Writes{};
+    }
+    void ApplyTo(std::map<std::string, Value, std::less<>>& cache) const {
+        if (cleared) cache.clear();
+        for (const auto& [key, value] : values) {
+            if (value) {
+                cache[key] = *value;
+            } else {
+                cache.erase(key);
+            }
+        }
+    }
+};
 
 struct KeyValueStore::Impl {
     sqlite3* db = nullptr;
@@ -86,8 +136,12 @@ struct KeyValueStore::Impl {
     sqlite3_stmt* clear = nullptr;
     sqlite3_stmt* rollback = nullptr;
     std::unique_ptr<Checkpointer> checkpointer;
-    bool inTransaction = false;
+    // What reads answer: the file's values with every write since applied.
     std::map<std::string, Value, std::less<>> cache;
+    // The writes of the frame under way (or, outside frames, since the last flush).
+    Writes current;
+    // Whole frames whose commit waits for a running checkpoint.
+    Writes waiting;
     std::string fileText;
 
     ~Impl() { CloseDb(); }
@@ -120,37 +174,67 @@ struct KeyValueStore::Impl {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        if (rc != SQLITE_DONE) {
-            // A failed statement inside a transaction may have rolled it back.
-            if (inTransaction && sqlite3_get_autocommit(db)) inTransaction = false;
-            Fail(what);
+        if (rc != SQLITE_DONE) Fail(what);
+    }
+
+    // Commits the waiting and current writes as one transaction. Unless `wait`, gives up at once
+    // (returning false, nothing lost) while a checkpoint runs.
+    bool Commit(bool wait) {
+        waiting.Take(std::move(current));
+        if (waiting.Empty()) return true;
+        std::unique_lock hold = checkpointer ? std::unique_lock(checkpointer->Hold(), std::defer_lock)
+                                             : std::unique_lock<std::mutex>();
+        if (checkpointer) {
+            if (wait) {
+                hold.lock();
+            } else if (!hold.try_lock()) {
+                return false;
+            }
         }
-    }
-
-    void BeginIfNeeded() {
-        if (inTransaction) return;
-        Step(begin, "cannot write to store");
-        inTransaction = true;
-    }
-
-    void Commit() {
-        if (!inTransaction) return;
-        const int rc = sqlite3_step(commit);
-        sqlite3_reset(commit);
-        if (rc != SQLITE_DONE) {
-            if (sqlite3_get_autocommit(db)) inTransaction = false;
-            Fail("cannot save store");
+        try {
+            Step(begin, "cannot write to store");
+            if (waiting.cleared) Step(clear, "cannot write to store");
+            for (const auto& [key, value] : waiting.values) {
+                if (!value) {
+                    BindText(remove, 1, key);
+                    Step(remove, "cannot write to store");
+                    continue;
+                }
+                BindText(put, 1, key);
+                if (const auto* number = std::get_if<std::int64_t>(&*value)) {
+                    sqlite3_bind_int64(put, 2, *number);
+                } else {
+                    BindText(put, 2, std::get<std::string>(*value));
+                }
+                Step(put, "cannot write to store");
+            }
+            const int rc = sqlite3_step(commit);
+            sqlite3_reset(commit);
+            if (rc != SQLITE_DONE) Fail("cannot save store");
+        } catch (...) {
+            // The writes stay waiting, so a later commit may still save them.
+            if (!sqlite3_get_autocommit(db)) {
+                sqlite3_step(rollback);
+                sqlite3_reset(rollback);
+            }
+            throw;
         }
-        inTransaction = false;
+        waiting = Writes{};
+        return true;
     }
 
-    void Rollback() {
-        if (!inTransaction) return;
-        sqlite3_step(rollback);
-        sqlite3_reset(rollback);
-        inTransaction = false;
+    // Forgets the current writes; reads answer as before them.
+    void Drop() {
+        current = Writes{};
         cache.clear();
         Load();
+        waiting.ApplyTo(cache);
+    }
+
+    // A null pointer would bind SQL NULL, so empty texts get a real one.
+    static void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+        sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                          SQLITE_STATIC);
     }
 
     void Load() {
@@ -184,7 +268,6 @@ struct KeyValueStore::Impl {
         }
         if (db) sqlite3_close_v2(db);
         db = nullptr;
-        inTransaction = false;
         cache.clear();
     }
 };
@@ -228,6 +311,8 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     impl->Exec("PRAGMA synchronous=NORMAL", "cannot open store");
     // The checkpoint runs on its own thread (Checkpointer), not inside a frame's commit.
     impl->Exec("PRAGMA wal_autocheckpoint=0", "cannot open store");
+    // When the WAL is reused after a burst of writes, it is cut back to this size.
+    impl->Exec("PRAGMA journal_size_limit=4194304", "cannot open store");
     // BEGIN IMMEDIATE takes the write lock, so an unwritable file fails here and not at the
     // first save.
     impl->Exec("BEGIN IMMEDIATE", "cannot write store");
@@ -252,7 +337,7 @@ void KeyValueStore::Close() {
     if (!impl_) return;
     // Close even when the last commit fails, then report it.
     auto impl = std::move(impl_);
-    impl->Commit();
+    impl->Commit(true);
 }
 
 bool KeyValueStore::IsOpen() const {
@@ -263,12 +348,6 @@ namespace {
 
 void RequireOpen(const void* impl, std::string_view operation) {
     if (!impl) throw StoreError("store is closed: cannot " + std::string(operation));
-}
-
-// A null pointer would bind SQL NULL, so empty texts get a real one.
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
-                      SQLITE_STATIC);
 }
 
 }  // namespace
@@ -296,10 +375,7 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 
 void KeyValueStore::SetInt(std::string_view key, std::int64_t value) {
     RequireOpen(impl_.get(), "write");
-    impl_->BeginIfNeeded();
-    BindText(impl_->put, 1, key);
-    sqlite3_bind_int64(impl_->put, 2, value);
-    impl_->Step(impl_->put, "cannot write to store");
+    impl_->current.Set(key, Value(value));
     auto it = impl_->cache.find(key);
     if (it == impl_->cache.end()) {
         impl_->cache.emplace(std::string(key), value);
@@ -310,10 +386,7 @@ void KeyValueStore::SetInt(std::string_view key, std::int64_t value) {
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     RequireOpen(impl_.get(), "write");
-    impl_->BeginIfNeeded();
-    BindText(impl_->put, 1, key);
-    BindText(impl_->put, 2, value);
-    impl_->Step(impl_->put, "cannot write to store");
+    impl_->current.Set(key, Value(std::string(value)));
     auto it = impl_->cache.find(key);
     if (it == impl_->cache.end()) {
         impl_->cache.emplace(std::string(key), std::string(value));
@@ -326,16 +399,13 @@ void KeyValueStore::DeleteKey(std::string_view key) {
     RequireOpen(impl_.get(), "write");
     auto it = impl_->cache.find(key);
     if (it == impl_->cache.end()) return;
-    impl_->BeginIfNeeded();
-    BindText(impl_->remove, 1, key);
-    impl_->Step(impl_->remove, "cannot write to store");
+    impl_->current.Set(key, std::nullopt);
     impl_->cache.erase(it);
 }
 
 void KeyValueStore::DeleteAll() {
     RequireOpen(impl_.get(), "write");
-    impl_->BeginIfNeeded();
-    impl_->Step(impl_->clear, "cannot write to store");
+    impl_->current.Clear();
     impl_->cache.clear();
 }
 
@@ -343,7 +413,7 @@ void KeyValueStore::Flush() {
     RequireOpen(impl_.get(), "flush");
     // Inside a frame the frame's end commits, together with the rest of the frame's writes.
     if (inFrame_) return;
-    impl_->Commit();
+    impl_->Commit(true);
 }
 
 void KeyValueStore::BeginFrame() {
@@ -353,13 +423,20 @@ void KeyValueStore::BeginFrame() {
 void KeyValueStore::EndFrame() {
     if (!inFrame_) return;
     inFrame_ = false;
-    impl_->Commit();
+    if (impl_->current.Empty() && impl_->waiting.Empty()) return;
+    const auto started = std::chrono::steady_clock::now();
+    if (!impl_->Commit(false)) {
+        ++deferredFrameCommits_;
+        return;
+    }
+    frameCommitTimes_.Add(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count());
 }
 
 void KeyValueStore::AbandonFrame() {
     if (!inFrame_) return;
     inFrame_ = false;
-    impl_->Rollback();
+    impl_->Drop();
 }
 
 std::vector<std::pair<std::string, std::string>> KeyValueStore::Entries() const {

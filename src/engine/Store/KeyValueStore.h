@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Core/TimeHistogram.h"
+
 namespace Engine::Store {
 
 class StoreError : public std::runtime_error {
@@ -18,8 +20,9 @@ public:
 };
 
 // The persistent key-value store of one player profile: integers and texts by key, in one SQLite
-// file (WAL journal). Writes collect in an open transaction; Flush commits it, so a crash loses at
-// most the writes since the last flush and never corrupts the file.
+// file (WAL journal). Reads come from memory; writes collect in memory and Flush commits them as
+// one transaction, so a crash loses at most the writes since the last flush and never corrupts the
+// file.
 //
 // The frame rule: between BeginFrame and EndFrame (the runtime brackets every frame with them) a
 // Flush only asks for a commit, and EndFrame commits every write of the frame as one transaction.
@@ -29,7 +32,9 @@ public:
 // Outside a frame (start-up, tools, tests) Flush commits at once.
 //
 // The WAL is copied back into the file by a checkpoint on a thread of its own, never on the
-// frame's commit.
+// frame's commit. A frame that ends while that checkpoint runs leaves its writes to the commit at
+// the end of the next frame (whole frames still commit together), so the frame never waits and the
+// WAL is reused from its start after each checkpoint instead of growing.
 class KeyValueStore {
 public:
     KeyValueStore();
@@ -59,6 +64,10 @@ public:
     void EndFrame();
     void AbandonFrame();
     bool InFrame() const { return inFrame_; }
+    // How long each frame's commit took on the frame thread, and how many frames left their
+    // writes to a later frame because the checkpoint was running.
+    const Core::TimeHistogram& FrameCommitTimes() const { return frameCommitTimes_; }
+    std::uint64_t DeferredFrameCommits() const { return deferredFrameCommits_; }
 
     // Every key with its value as text, sorted by key.
     std::vector<std::pair<std::string, std::string>> Entries() const;
@@ -68,6 +77,8 @@ private:
     std::unique_ptr<Impl> impl_;
     std::filesystem::path file_;
     bool inFrame_ = false;
+    Core::TimeHistogram frameCommitTimes_;
+    std::uint64_t deferredFrameCommits_ = 0;
 };
 
 }  // namespace Engine::Store

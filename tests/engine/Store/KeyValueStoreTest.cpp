@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/Store/KeyValueStore.h"
 
@@ -185,6 +187,35 @@ TEST_F(KeyValueStoreTest, CrashLosesOnlyUnflushedWrites) {
     EXPECT_EQ(store.GetInt("kept"), 5'000'000'000);
     EXPECT_EQ(store.GetString("model"), "{\"Cash\":1}");
     EXPECT_FALSE(store.HasKey("lost"));
+}
+
+// The background checkpoint copies the WAL back into the file, and the WAL is reused from its start
+// after it instead of growing with every frame that saves.
+TEST_F(KeyValueStoreTest, WalIsCheckpointedAndReusedInLongPlay) {
+    KeyValueStore store;
+    store.Open(file_);
+    const fs::path wal = file_.string() + "-wal";
+    constexpr int kFrames = 500;
+    int frame = 0;
+    auto playFrames = [&] {
+        for (int i = 0; i < kFrames; ++i, ++frame) {
+            store.BeginFrame();
+            store.SetInt("HotelProgress1", frame);
+            store.EndFrame();
+        }
+    };
+    // Each committed frame adds at least a page to the WAL; a pause longer than the checkpoint's
+    // period lets one checkpoint copy everything.
+    const auto onePage = static_cast<std::uintmax_t>(4096);
+    for (int pause = 0; pause < 3; ++pause) {
+        playFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    EXPECT_GT(fs::file_size(file_), onePage) << "nothing was checkpointed into the file";
+    EXPECT_LT(fs::file_size(wal), kFrames * onePage * 3 / 2) << "the WAL kept growing";
+    store.Close();
+    store.Open(file_);
+    EXPECT_EQ(store.GetInt("HotelProgress1"), frame - 1);
 }
 
 TEST_F(KeyValueStoreTest, UncreatableFolderThrowsNamingIt) {
