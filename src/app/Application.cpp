@@ -108,6 +108,7 @@ int Application::Run() {
         windowOptions.width = options_.windowWidth;
         windowOptions.height = options_.windowHeight;
         windowOptions.finishFrames = options_.timing;
+        windowOptions.renderScale = options_.renderScale;
         try {
             window = std::make_unique<Desktop::FrontEnd>(runtime, windowOptions);
         } catch (const std::exception& e) {
@@ -197,6 +198,8 @@ int Application::Run() {
         report["first_frame_ms"] = firstFrameMs;
         report["frame_ms_median"] = Percentile(window->FrameTimes(), 0.5);
         report["frame_ms_p95"] = Percentile(window->FrameTimes(), 0.95);
+        report["render_scale"] = window->RenderScale();
+        report["render_scale_changes"] = window->RenderScaleChanges();
         // What the last frame showed, for the window tests: rectangles [x0, y0, x1, y1] in pixels.
         const Desktop::FrontEnd::ScreenFacts screen = window->LastScreen();
         auto rects = [](const std::vector<glm::vec4>& list) {

@@ -78,6 +78,21 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     cli.add_flag("--timing", out.timing,
                  "Finish each frame's drawing before timing it, so that the report's frame_ms_* figures "
                  "include the GPU work");
+    std::string renderScale = "auto";
+    cli.add_option("--render-scale", renderScale,
+                   "Share of the window's resolution the 3D view is drawn at, 0.25 to 1, or auto: lowered "
+                   "by itself while frames take longer than the display allows (default: auto; the screens "
+                   "are always drawn at full resolution)")
+        ->type_name("S|auto")
+        ->check([](const std::string& text) {
+            if (text == "auto") return std::string();
+            char* end = nullptr;
+            const float value = std::strtof(text.c_str(), &end);
+            return end && *end == '\0' && end != text.c_str() && value >= 0.25f && value <= 1.0f
+                       ? std::string()
+                       : std::string("expected auto or a number from 0.25 to 1");
+        })
+        ->excludes(headless);
     cli.add_option("--ads", out.ads,
                    "Ad provider: fake (every ad counts as watched at once) or network (the local house-ad "
                    "network, with loads, fill rate and full-screen ads). Default: AdsProvider of GameConfig.json")
@@ -105,6 +120,7 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     out.screenshotFile = screenshotFile;
     if (!now.empty()) out.now = Engine::Time::LocalDateTime::Parse(now)->ToInstant();
     if (!windowSize.empty()) ParseWindowSize(windowSize, out.windowWidth, out.windowHeight);
+    out.renderScale = renderScale == "auto" ? 0.0f : std::strtof(renderScale.c_str(), nullptr);
     return std::nullopt;
 }
 

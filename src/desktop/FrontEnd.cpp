@@ -34,6 +34,7 @@ FrontEnd::FrontEnd(Engine::Runtime& runtime, const Options& options) : runtime_(
     widgets_ = std::make_unique<WidgetRenderer>(window_->Handle(), window_->GlContext());
     input_ = std::make_unique<InputRouter>(runtime_.GetInput());
     frameTimes_.reserve(kKeptFrameTimes);
+    if (options.renderScale > 0.0f) renderScale_.SetFixed(options.renderScale);
     OpenAudio();
 }
 
@@ -89,7 +90,7 @@ bool FrontEnd::PumpEvents() {
 
 void FrontEnd::Draw() {
     const glm::ivec2 pixels = window_->DrawableSize();
-    scene_->Render(runtime_.GetWorld(), pixels);
+    scene_->Render(runtime_.GetWorld(), pixels, renderScale_.Scale());
     widgets_->Draw(runtime_.GetInput(), *scene_, pixels, window_->Size());
 }
 
@@ -113,6 +114,18 @@ void FrontEnd::Present() {
         frameTimes_.push_back(static_cast<float>(ms));
     else
         frameTimes_[nextTime_++ % kKeptFrameTimes] = static_cast<float>(ms);
+    // The display's frame at the game's target rate; without one, a 60 Hz display's.
+    const int rate = runtime_.TargetFrameRate() > 0 ? runtime_.TargetFrameRate() : 60;
+    const double period = lastFrameStart_ ? static_cast<double>(frameStart_ - lastFrameStart_) * 1000.0 /
+                                                static_cast<double>(SDL_GetPerformanceFrequency())
+                                          : ms;
+    lastFrameStart_ = frameStart_;
+    if (renderScale_.OnFrame(static_cast<float>(ms), static_cast<float>(period), 1000.0f / static_cast<float>(rate))) {
+        ++renderScaleChanges_;
+        Engine::Core::Log::Info("the 3D view is drawn at " +
+                                std::to_string(static_cast<int>(renderScale_.Scale() * 100.0f + 0.5f)) +
+                                " % of the window's resolution");
+    }
     window_->PaceFrame(runtime_.TargetFrameRate());
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Render/RenderScale.h"
+
 namespace Engine {
 class Runtime;
 }
@@ -28,6 +30,8 @@ public:
         std::string title = "Bellhop";
         // Wait for the GPU before a frame's time is taken (measuring only: it stalls the pipeline).
         bool finishFrames = false;
+        // The 3D view's share of the window's resolution; 0: chosen from the frame times.
+        float renderScale = 0.0f;
     };
 
     // Opens the window; throws WindowError with the reason when there is no display or no
@@ -57,6 +61,9 @@ public:
     // Milliseconds of work per frame (events, the game's frame and drawing, not the wait), the
     // latest frames only.
     const std::vector<float>& FrameTimes() const { return frameTimes_; }
+    // The 3D view's share of the window's resolution now, and how often the automatic choice moved it.
+    float RenderScale() const { return renderScale_.Scale(); }
+    int RenderScaleChanges() const { return renderScaleChanges_; }
 
 private:
     void Draw();
@@ -71,9 +78,12 @@ private:
     std::unique_ptr<InputRouter> input_;
     std::uint64_t framesShown_ = 0;
     std::uint64_t frameStart_ = 0;
+    std::uint64_t lastFrameStart_ = 0;
     std::vector<float> frameTimes_;
     std::size_t nextTime_ = 0;
     void* frameFence_ = nullptr;  // GLsync of the last frame shown
+    Engine::Render::RenderScale renderScale_;
+    int renderScaleChanges_ = 0;
     bool closed_ = false;
 };
 

@@ -14,6 +14,7 @@ public:
 
     const glm::ivec2& Size() const { return size_; }
     unsigned Texture() const { return texture_; }
+    unsigned Framebuffer() const { return framebuffer_; }
     // Makes the target the place drawing goes to, with its viewport.
     void Bind() const;
 

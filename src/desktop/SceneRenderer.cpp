@@ -10,6 +10,7 @@
 #include "desktop/Gl.h"
 #include "desktop/GlMesh.h"
 #include "desktop/OffscreenCameras.h"
+#include "desktop/RenderTarget.h"
 #include "desktop/ShaderProgram.h"
 #include "desktop/ShapeMeshes.h"
 #include "engine/Animation/Animator.h"
@@ -583,7 +584,7 @@ void SceneRenderer::AddCharacter(const Character& character, const std::vector<c
     }
 }
 
-void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& framebufferSize) {
+void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& framebufferSize, float scale) {
     gathered_.Clear();
     for (const auto& s : world.Scenes()) {
         for (const auto& root : s->RootObjects()) Gather(*root, -1, Role::Scenery, false, -1);
@@ -611,11 +612,28 @@ void SceneRenderer::Render(Engine::Scene::World& world, const glm::ivec2& frameb
         DrawView(MakeView(&camera, size), lighting);
     });
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
-    const View windowView = MakeView(main, framebufferSize);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(framebufferSize) * std::clamp(scale, 0.05f, 1.0f))),
+                                     glm::ivec2(1));
+    const bool scaled = size != framebufferSize;
+    if (scaled) {
+        if (!scaled_ || scaled_->Size() != size) scaled_ = std::make_unique<RenderTarget>(size);
+        scaled_->Bind();
+    } else {
+        scaled_.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+    }
+    const View windowView = MakeView(main, size);
     windowViewProjection_ = windowView.projection * windowView.view;
     shapesDrawn_ = DrawView(windowView, lighting);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_->Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, framebufferSize.x, framebufferSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
 }
 
 const GlMesh& SceneRenderer::MeshOf(const Item& item, Detail detail) {

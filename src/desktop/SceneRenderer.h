@@ -37,6 +37,7 @@ namespace Desktop {
 
 class GlMesh;
 class OffscreenCameras;
+class RenderTarget;
 class ShaderProgram;
 
 // Draws the coloured shapes of every loaded scene under the first active light: a soft wrapped
@@ -58,8 +59,9 @@ public:
     // The default view when the scenes hold no camera.
     static constexpr glm::vec3 kDefaultEye{0.0f, 14.0f, -10.0f};
 
-    // Off-screen cameras first, then the window's view into framebuffer 0.
-    void Render(Engine::Scene::World& world, const glm::ivec2& framebufferSize);
+    // Off-screen cameras first, then the window's view into framebuffer 0; below a scale of 1 the
+    // view is drawn that much smaller and stretched over the window.
+    void Render(Engine::Scene::World& world, const glm::ivec2& framebufferSize, float scale = 1.0f);
     // The texture of an off-screen picture drawn in the last Render, 0 when none has that name.
     unsigned TargetTexture(const std::string& name) const;
     // Shapes drawn to the window in the last Render (a posed character counts each limb; shapes
@@ -204,6 +206,7 @@ private:
     std::map<int, std::unique_ptr<GlMesh>>
         capsules_;  // by height in twentieths of the width times kDetails, plus the Detail
     std::unique_ptr<OffscreenCameras> offscreen_;
+    std::unique_ptr<RenderTarget> scaled_;  // the window's view below full resolution
     // Kept between frames so that a frame reuses their storage.
     Gathered gathered_;
     std::vector<Item> items_;

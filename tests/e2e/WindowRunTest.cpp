@@ -86,6 +86,34 @@ TEST(WindowRunTest, WindowOptionSetsThePictureSize) {
     EXPECT_EQ(png.height, 400);
 }
 
+// The 3D view drawn at half the resolution still fills the window, under screens drawn at full
+// resolution; a scale out of range is a usage error.
+TEST(WindowRunTest, ALowerRenderScaleFillsTheWindowUnderSharpScreens) {
+    TempDir dir("scale");
+    const auto shot = dir.Path() / "half.png";
+    auto run = RunGame({"--render-scale", "0.5", "--frames", "60", "--screenshot", shot.string(), "--data-dir",
+                        (dir.Path() / "data").string()},
+                       dir.Path(), kOffscreen);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_DOUBLE_EQ(run.report["render_scale"].get<double>(), 0.5);
+    EXPECT_EQ(run.report["render_scale_changes"], 0);
+    const Png png = ReadPng(shot);
+    ASSERT_EQ(png.width, 540);
+    ASSERT_EQ(png.height, 960);
+    const auto background = [](int r, int g, int b) { return r > 240 && g > 225 && g < 245 && b > 200 && b < 225; };
+    // The floor reaches the window's lower half (the picture is stretched, not drawn in a corner).
+    EXPECT_LT(png.Count(0, 700, 540, 960, background), 540 * 260 / 2);
+    const auto white = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
+    EXPECT_GT(png.Count(0, 200, 430, 900, white), 40);
+
+    for (const char* bad : {"0", "1.5", "half"}) {
+        auto refused = RunGame({"--render-scale", bad, "--frames", "1", "--data-dir", (dir.Path() / "bad").string()},
+                               dir.Path(), kOffscreen);
+        EXPECT_NE(refused.status, 0) << bad;
+        EXPECT_NE(refused.output.find("render-scale"), std::string::npos) << bad << ": " << refused.output;
+    }
+}
+
 TEST(WindowRunTest, BadWindowSizeIsAUsageError) {
     TempDir dir("badsize");
     for (const char* size : {"540", "x960", "10x10", "540x960x2", "wide"}) {
