@@ -2,7 +2,10 @@
 // committed at the frame's end, in a store that holds a played profile's keys; and the spread of
 // those commits over many frames, checkpoints included.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +18,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 void BM_StoreFrameCommit(benchmark::State& state) {
     Engine::Core::Log::SetQuiet(true);
@@ -50,7 +59,9 @@ BENCHMARK(BM_StoreFrameCommit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->R
 
 // Every frame's commit timed on its own for three seconds of frames back to back (several
 // background checkpoints, more WAL per checkpoint than any real frame rate gives): the median,
-// the tail and the worst case that a frame waits for storage.
+// the tail and the worst case that a frame waits for storage, and the most CPU time one commit
+// took. Frames that end while a checkpoint runs leave their writes to the next (deferred) and
+// take well under a microsecond, which pulls the median down.
 void BM_StoreFrameCommitPercentiles(benchmark::State& state) {
     Engine::Core::Log::SetQuiet(true);
     const fs::path folder = fs::temp_directory_path() / ("bellhop-store-tail-" + std::to_string(::getpid()));
@@ -65,6 +76,8 @@ void BM_StoreFrameCommitPercentiles(benchmark::State& state) {
         }
         store.Flush();
         Engine::Core::TimeHistogram times;
+        double worstCpu = 0.0;
+        std::int64_t waited = 0;
         std::int64_t cash = 1'000'000;
         for (auto _ : state) {
             const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -75,9 +88,15 @@ void BM_StoreFrameCommitPercentiles(benchmark::State& state) {
                 store.SetString("model", "{\"Player\":0,\"Cash\":" + std::to_string(cash) + ",\"Hotel\":1}");
                 store.Flush();
                 const auto started = std::chrono::steady_clock::now();
+                const double cpuBefore = ThreadCpuMicroseconds();
                 store.EndFrame();
-                times.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
-                              .count());
+                const double cpu = ThreadCpuMicroseconds() - cpuBefore;
+                const double wall =
+                    std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+                times.Add(wall);
+                worstCpu = std::max(worstCpu, cpu);
+                // Waiting that is not the thread's own work: a sync, a lock, or no free core.
+                if (wall > Engine::Core::TimeHistogram::kSlowMicroseconds && cpu * 4 < wall) ++waited;
             }
         }
         state.counters["frames"] = static_cast<double>(times.Count());
@@ -87,6 +106,9 @@ void BM_StoreFrameCommitPercentiles(benchmark::State& state) {
         state.counters["max_us"] = times.MaxMicroseconds();
         state.counters["over_2ms"] = static_cast<double>(times.SlowCount());
         state.counters["deferred"] = static_cast<double>(store.DeferredFrameCommits());
+        // The commits' own work, whatever the machine's load: the most CPU time one commit took.
+        state.counters["max_cpu_us"] = worstCpu;
+        state.counters["over_2ms_waiting"] = static_cast<double>(waited);
     }
     fs::remove_all(folder);
 }

@@ -102,6 +102,21 @@ class Game:
             figures.append(frames / wall)
         return statistics.median(figures)
 
+    def storage(self, seconds):
+        """The report's figures for each frame's commit in a new save played `seconds` game-seconds
+        (the run with the most commits over 2 ms of several), or None when the build reports none."""
+        found = []
+        for _ in range(self.runs):
+            report = self.scratch / "st.json"
+            self.headless(self.fresh_copy("st"), extra=("--autoplay", "--seed", "1", "--game-seconds", str(seconds)),
+                          report=report)
+            timing = json.loads(report.read_text()).get("timing")
+            if not timing:
+                return None
+            found.append(timing)
+        found.sort(key=lambda t: (t["store_commits_over_2ms"], t["store_commit_ms_max"]))
+        return found[len(found) // 2], found[-1]
+
     def startup(self):
         """Milliseconds and instructions from process start to the play state (two frames)."""
         times = [self.headless(self.fresh_copy("s"), 2) * 1000 for _ in range(max(5, self.runs))]
@@ -154,7 +169,7 @@ def store_commits(bench):
     names = [n for n in listing if "Commit" in n or "Save" in n]
     if not names:
         return None
-    done = run([str(bench), f"--benchmark_filter={names[0]}", "--benchmark_repetitions=9",
+    done = run([str(bench), f"--benchmark_filter=^{names[0]}$", "--benchmark_repetitions=9",
                 "--benchmark_format=json"])
     try:
         data = json.loads(done.stdout[done.stdout.index("{"):])
@@ -165,6 +180,21 @@ def store_commits(bench):
     if not times:
         return None
     return names[0], times[len(times) // 2], times[-1]
+
+
+def store_tail(bench):
+    """The counters of the benchmark that times every frame's commit over three seconds."""
+    if not bench:
+        return None
+    name = "BM_StoreFrameCommitPercentiles"
+    if name not in run([str(bench), "--benchmark_list_tests=true"]).stdout:
+        return None
+    done = run([str(bench), f"--benchmark_filter=^{name}", "--benchmark_format=json"])
+    try:
+        data = json.loads(done.stdout[done.stdout.index("{"):])
+        return data["benchmarks"][0]
+    except (ValueError, KeyError, IndexError):
+        return None
 
 
 def measure(binary, runs, quick):
@@ -179,11 +209,14 @@ def measure(binary, runs, quick):
         figures["autoplay"] = game.per_frame(game.full, ("--autoplay", "--seed", "1"))
         print("suite: a new save for 1200 game-seconds", flush=True)
         figures["newsave"] = game.new_save(1200)
+        print("suite: storage in a 2400 s autoplay run", flush=True)
+        figures["storage"] = game.storage(2400)
         print("suite: start-up", flush=True)
         figures["startup"] = game.startup()
         print("suite: 200 walking characters", flush=True)
         figures["stress"] = crowd_stress(bench)
         figures["store"] = store_commits(bench)
+        figures["store_tail"] = store_tail(bench)
         if not quick:
             print("suite: window frame", flush=True)
             figures["window"] = game.window()
@@ -215,6 +248,22 @@ def rows_of(f):
         rows.append(("window frame, 540x960, offscreen software GL, full hotel", "<= 4 ms", f"{frame:.2f} ms",
                      frame, frame <= 4))
         rows.append(("process start to the first window frame", "<= 300 ms", f"{first:.0f} ms", first, first <= 300))
+    if f.get("storage"):
+        median, worst = f["storage"]
+        rows.append(("frames that save, 2400 s autoplay (report timing; median run, worst run)",
+                     "no frame over 2 ms from storage",
+                     f"{median['store_commits']} commits, p99 {median['store_commit_us_p99']:.0f} us, "
+                     f"max {median['store_commit_ms_max']:.2f} ms, {median['store_commits_over_2ms']} over 2 ms; "
+                     f"worst run max {worst['store_commit_ms_max']:.2f} ms, {worst['store_commits_over_2ms']} over 2 ms",
+                     median["store_commit_ms_max"], median["store_commits_over_2ms"] == 0))
+    if f.get("store_tail"):
+        t = f["store_tail"]
+        rows.append(("frame commits for 3 s back to back, checkpoints included (benchmark)",
+                     "no commit over 2 ms of its own work",
+                     f"p99 {t['p99_us']:.0f} us, p99.9 {t['p999_us']:.0f} us, max {t['max_us'] / 1000:.2f} ms wall, "
+                     f"max {t['max_cpu_us'] / 1000:.2f} ms CPU, {t['over_2ms']:.0f} over 2 ms "
+                     f"({t['over_2ms_waiting']:.0f} of them waiting, not working)",
+                     t["max_cpu_us"] / 1000, t["max_cpu_us"] <= 2000))
     if f.get("store"):
         name, median, worst = f["store"]
         rows.append((f"one committed save ({name})", "<= 50 us median", f"{median:.1f} us median, {worst:.1f} us worst",

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -27,11 +28,13 @@ constexpr const char* kSchema =
     " value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
     ") WITHOUT ROWID";
 
-// Copies committed WAL pages back into the file now and then, through a connection of its own, so
-// the frame thread never waits for the checkpoint's writes and syncs. A passive checkpoint takes no
-// lock the writer needs. SQLite reuses the WAL from its start only when a write begins after a
-// checkpoint copied everything, so no commit may land while one runs: the commit at a frame's end
-// tries Hold() and, when a checkpoint is running, leaves the frame's writes for the next frame.
+// Copies committed WAL pages back into the file now and then, through a connection of its own, and
+// starts the WAL again from its beginning, so the frame thread never waits for a checkpoint, a sync
+// or the WAL being cut back. Commits hold Hold() (a frame's end only tries it and, while a
+// checkpoint runs, leaves the frame's writes for the next frame), so a checkpoint copies everything.
+// The WAL is reused from its start by the first write after such a checkpoint, which writes and
+// syncs a new WAL header: this thread makes that write itself (the file's user version, unchanged),
+// so the frame's commits only ever append.
 class Checkpointer {
 public:
     static constexpr std::chrono::milliseconds kPeriod{500};
@@ -47,9 +50,19 @@ public:
             return;
         }
         sqlite3_busy_timeout(db_, 100);
-        // A connection learns that the file is in WAL mode only when it first reads it; until then
-        // a checkpoint through it does nothing at all and the WAL grows without end.
-        sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        // Until a connection has read the file, it does not know the file is in WAL mode and a
+        // checkpoint through it does nothing at all.
+        sqlite3_stmt* version = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &version, nullptr) == SQLITE_OK &&
+            sqlite3_step(version) == SQLITE_ROW) {
+            restartSql_ = "PRAGMA user_version=" + std::to_string(sqlite3_column_int64(version, 0));
+        }
+        sqlite3_finalize(version);
+        // When the WAL is started again after a burst of writes, it is cut back to this size.
+        sqlite3_exec(db_, "PRAGMA journal_size_limit=4194304", nullptr, nullptr, nullptr);
+        // Before the first frame: the WAL's header is written here, not by a frame's commit.
+        Checkpoint();
         thread_ = std::thread([this] { Run(); });
     }
     ~Checkpointer() {
@@ -66,22 +79,38 @@ public:
 
     // Held while a checkpoint runs; a commit holds it too.
     std::mutex& Hold() { return running_; }
+    // After each commit: the next round has something to copy.
+    void Committed() { committed_.store(true, std::memory_order_relaxed); }
 
 private:
     void Run() {
         std::unique_lock lock(mutex_);
         while (!wake_.wait_for(lock, kPeriod, [this] { return stop_; })) {
             lock.unlock();
-            {
-                std::lock_guard running(running_);
-                sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            }
+            // An idle store is left alone: no write, no sync.
+            if (committed_.exchange(false, std::memory_order_relaxed)) Checkpoint();
             lock.lock();
         }
     }
 
+    void Checkpoint() {
+        std::lock_guard running(running_);
+        int logFrames = 0;
+        int copiedFrames = 0;
+        if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames) !=
+                SQLITE_OK ||
+            copiedFrames < logFrames) {
+            return;
+        }
+        // Everything is in the file: this write (of the value the file holds) starts the WAL again
+        // and cuts it back.
+        sqlite3_exec(db_, restartSql_.c_str(), nullptr, nullptr, nullptr);
+    }
+
     sqlite3* db_ = nullptr;
+    std::string restartSql_ = "PRAGMA user_version=0";
     std::thread thread_;
+    std::atomic<bool> committed_{false};
     std::mutex running_;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -211,6 +240,7 @@ struct KeyValueStore::Impl {
             const int rc = sqlite3_step(commit);
             sqlite3_reset(commit);
             if (rc != SQLITE_DONE) Fail("cannot save store");
+            if (checkpointer) checkpointer->Committed();
         } catch (...) {
             // The writes stay waiting, so a later commit may still save them.
             if (!sqlite3_get_autocommit(db)) {
@@ -311,8 +341,6 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     impl->Exec("PRAGMA synchronous=NORMAL", "cannot open store");
     // The checkpoint runs on its own thread (Checkpointer), not inside a frame's commit.
     impl->Exec("PRAGMA wal_autocheckpoint=0", "cannot open store");
-    // When the WAL is reused after a burst of writes, it is cut back to this size.
-    impl->Exec("PRAGMA journal_size_limit=4194304", "cannot open store");
     // BEGIN IMMEDIATE takes the write lock, so an unwritable file fails here and not at the
     // first save.
     impl->Exec("BEGIN IMMEDIATE", "cannot write store");
