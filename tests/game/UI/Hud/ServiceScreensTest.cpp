@@ -238,5 +238,28 @@ TEST_F(ServiceScreensTest, TheCountDownReachingZeroMakesTheProductFreeAgain) {
     EXPECT_EQ(shop.ProductDelayMap().count(&Product("cash_small")), 0u);
 }
 
+TEST_F(ServiceScreensTest, NoAdsOnceWatchedStaysDoneAndItsTitleIsCentred) {
+    Start();
+    OpenShop();
+    auto title = [this] {
+        return At<Engine::UI::RectTransform>("Game/Canvas/ShopHud/Card/Products/Product3/TitleText").Rect().Center().y;
+    };
+    auto card = [this] {
+        return At<Engine::UI::RectTransform>("Game/Canvas/ShopHud/Card/Products/Product3").Rect().Center().y;
+    };
+    EXPECT_FLOAT_EQ(title(), card());
+    ASSERT_TRUE(Product("no_ads").IsInteractable());
+    Product("no_ads").Button()->onClick.Invoke();
+    EXPECT_TRUE(Stored().IsNoAds);
+    // Its scenario has no cool-down, yet it is not offered again, now or after reopening.
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_FALSE(Product("no_ads").IsInteractable()) << opening;
+        EXPECT_EQ(Price("no_ads"), "ADS OFF") << opening;
+        Huds().HideSingle();
+        OpenShop();
+    }
+    EXPECT_TRUE(Product("cash_small").IsInteractable());
+}
+
 }  // namespace
 }  // namespace Game::UI::Hud

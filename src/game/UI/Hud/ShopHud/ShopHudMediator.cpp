@@ -68,6 +68,12 @@ void ShopHudMediator::TryToAddProduct(ShopProductView* product) {
 }
 
 void ShopHudMediator::CheckInteractable(ShopProductView* product) {
+    if (product->Config().Reward == ShopProductReward::NoAds && _gameManager->Model.IsNoAds) {
+        _productDelayMap.erase(product);
+        if (auto* price = product->PriceText()) price->SetText(std::string(_noAdsDoneWord));
+        product->SetInteractable(false);
+        return;
+    }
     const float delay = GetCurrentDelay(product->Config().ID);
     if (delay > 0.0f) {
         _productDelayMap[product] = delay;

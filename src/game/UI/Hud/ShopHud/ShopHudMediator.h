@@ -29,6 +29,8 @@ public:
     static constexpr std::string_view _scenarioDatePrefix = "scenarioDate";
     static constexpr std::string_view _allScenariosDatePrefix = "allScenariosDate";
     static constexpr std::string_view _adsWord = "FREE";
+    // Shown on the no-ads product once ads are off: there is nothing more to get from it.
+    static constexpr std::string_view _noAdsDoneWord = "ADS OFF";
 
     void SetProductsForAds();
     void TryToAddProduct(ShopProductView* product);

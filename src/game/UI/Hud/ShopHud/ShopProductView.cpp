@@ -2,6 +2,7 @@
 
 #include "engine/Core/JsonGlm.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/RectTransform.h"
 #include "game/GameConstants.h"
 #include "game/Utils/ColorUtil.h"
 
@@ -34,6 +35,10 @@ void ShopProductView::Initialize(const std::string& price) {
     if (_config.Reward == ShopProductReward::Cash && _amountText) {
         _amountText->SetText(Utils::ColorUtil::ColorString(
             std::string(GameConstants::CashIcon) + " " + std::to_string(_config.Amount), {0.0f, 1.0f, 0.0f, 1.0f}));
+    } else if (_amountText && _titleText) {
+        // Without an amount under it the title stands in the middle of the card, not over a blank line.
+        if (auto* rect = _titleText->Owner().GetComponent<Engine::UI::RectTransform>())
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0.0f});
     }
 }
 
