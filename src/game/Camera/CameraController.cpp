@@ -1,6 +1,7 @@
 #include "game/Camera/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Runtime.h"
@@ -32,6 +33,9 @@ void CameraController::Awake() {
 
 void CameraController::OnEnable() {
     SetPosition(glm::vec3(0.0f));
+    // A new hotel is framed at once, not eased into from the last one's.
+    _framing = _framingTarget;
+    GetTransform().SetLocalScale(glm::vec3(_framing));
 }
 
 void CameraController::OnDisable() {
@@ -69,6 +73,24 @@ void CameraController::LateUpdate() {
     Follow(dt);
     Turn(dt);
     CountAutoZoomOut(dt);
+    EaseFraming(dt);
+}
+
+void CameraController::SetFraming(float distance, bool atOnce) {
+    _framingTarget = std::clamp(distance, 0.3f, 3.0f);
+    if (!atOnce) return;
+    _framing = _framingTarget;
+    GetTransform().SetLocalScale(glm::vec3(_framing));
+}
+
+// The rig is scaled: the camera's place under it, zoom included, comes nearer or goes further
+// along the line it looks down, and its angles stay.
+void CameraController::EaseFraming(float dt) {
+    if (_framing == _framingTarget) return;
+    const float t = std::clamp(dt * 2.5f, 0.0f, 1.0f);
+    _framing += (_framingTarget - _framing) * t;
+    if (std::abs(_framing - _framingTarget) < 1e-3f) _framing = _framingTarget;
+    GetTransform().SetLocalScale(glm::vec3(_framing));
 }
 
 void CameraController::Follow(float dt) {

@@ -29,6 +29,12 @@ public:
     // The viewing angle as a whole multiple of _angleY (0: straight).
     void SetSign(int sign) { _sign = sign; }
     void SetPosition(const glm::vec3& position);
+    // How far the camera stands from what it follows, as a share of its editor distance: the play
+    // state brings it closer in a small hotel and lets it ease out as the hotel grows. Eased in
+    // over about a second (or at once); the rig's follow and turn are untouched.
+    void SetFraming(float distance, bool atOnce = false);
+    float Framing() const { return _framing; }
+    float FramingTarget() const { return _framingTarget; }
 
     // The rig's local yaw in degrees, in [0, 360): walking is steered relative to it.
     float Yaw() const;
@@ -62,11 +68,14 @@ private:
     void Turn(float dt);
     void CountAutoZoomOut(float dt);
     void TweenCameraDepth(float z);
+    void EaseFraming(float dt);
 
     float _timer = 0.0f;
     float _zInitialPosition = 0.0f;
     bool _isAutoZoomOut = false;
     int _sign = 0;
+    float _framing = 1.0f;
+    float _framingTarget = 1.0f;
 };
 
 }  // namespace Game::Camera

@@ -1,9 +1,11 @@
 #include "game/States/GamePlayState.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
+#include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Entity/Reception/ItemReceptionController.h"
 #include "game/Camera/CameraController.h"
 #include "game/Level/Player/PlayerModel.h"
@@ -90,6 +92,7 @@ void GamePlayState::Initialize() {
     // The areas have shown or hidden their floors and walls by now.
     _runtime->GetNavigation().RequestRebake();
     _gameManager->AREA_PURCHASED.Add({this, &GamePlayState::OnAreaPurchased});
+    FrameTheHotel(true);
     _gameManager->ON_ROOM_UPGRADED.Add({this, &GamePlayState::OnRoomUpgraded});
     if (_context->Has<Managers::HotelTravel>())
         _context->Get<Managers::HotelTravel>().ON_TRAVEL.Add({this, &GamePlayState::OnTravel});
@@ -202,6 +205,19 @@ void GamePlayState::InitLevelModules() {
 void GamePlayState::OnAreaPurchased(Level::Entity::Area::AreaController*) {
     // Several handlers change walls and floors for one purchase; the bake runs once after them.
     _runtime->GetNavigation().RequestRebake();
+    FrameTheHotel(false);
+}
+
+void GamePlayState::FrameTheHotel(bool atOnce) {
+    int bought = 0;
+    for (const auto& [lvl, area] : _gameManager->AreasMap)
+        if (area && area->Model().IsPurchased) ++bought;
+    auto* camera = _gameView->_cameraController
+                       ? _gameView->_cameraController->GetComponent<Camera::CameraController>()
+                       : nullptr;
+    // One area: the editor distance; each area more 0.06 further, up to 1.24.
+    if (camera)
+        camera->SetFraming(std::min(1.0f + 0.06f * static_cast<float>(std::max(bought - 1, 0)), 1.24f), atOnce);
 }
 
 void GamePlayState::OnRoomUpgraded(Level::Entity::Room::RoomController* room) {

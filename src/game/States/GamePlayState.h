@@ -67,6 +67,8 @@ private:
     void OnRoomUpgraded(Level::Entity::Room::RoomController* room);
     // The hotels list chose a hotel: this one ends and that one loads.
     void OnTravel(int hotelSceneIndex);
+    // The camera comes closer in a hotel with few areas bought and eases out as more are.
+    void FrameTheHotel(bool atOnce);
     void InitPlayer();
     void InitLevelModules();
     void PutNewPlayerAtTheDesk();

@@ -142,6 +142,30 @@ TEST_F(NavAgentTest, TwoAgentsHeadOnInANarrowCorridorBothArrive) {
     EXPECT_GT(closest, 0.3f);
 }
 
+// A guest walking down a corridor steps around the player standing in it (a directly steered
+// agent with no destination) instead of walking through it.
+TEST_F(NavAgentTest, AGuestInACorridorStepsAroundAStandingPlayer) {
+    AddFloor("Floor", {0, 0, 0}, 16, 8);
+    AddBlock("WallNorth", {0, 0, 1.0f + 2.0f}, 10, 4);
+    AddBlock("WallSouth", {0, 0, -1.0f - 2.0f}, 10, 4);
+    NavAgent& player = AddAgent("Player", {0, 0, 0.1f});
+    NavAgent& guest = AddAgent("Guest", {-6, 0, 0});
+    ASSERT_TRUE(Nav().Rebake());
+    RunFrames(1);
+    ASSERT_TRUE(guest.SetDestination({6, 0, 0}));
+    float closest = 100.0f;
+    const int frames = RunUntil(
+        [&] {
+            player.Move({0, 0, 0});  // the stick is idle: the player stands
+            closest = std::min(closest, Horizontal(guest.Owner().GetTransform().Position(),
+                                                   player.Owner().GetTransform().Position()));
+            return guest.HasArrived();
+        },
+        10 * kFps);
+    EXPECT_GT(frames, 0);
+    EXPECT_GT(closest, player.radius + guest.radius * 0.6f) << "the guest walked through the player";
+}
+
 TEST_F(NavAgentTest, ACrowdCrossingARoomOfFurnitureArrivesAndIsNeverDrawnInsideIt) {
     // The crowd steps less often than frames are drawn; every frame, between steps too, each
     // character stands on the floor clear of the blocks, and every one of them gets there.
