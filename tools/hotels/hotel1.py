@@ -9,16 +9,18 @@ HOTEL = {
     "index": 1,
     "look": {},  # the house look (tools/make-hotels, DEFAULT_LOOK)
 
-    # Room styles; each piece of furniture is a cleaning spot with one look per interior.
+    # Room styles; each piece of furniture is a cleaning spot with one look per interior. `at` is where
+    # the piece stands in the room (door side -z), `spot` where the player stands to clean it: just before
+    # the piece on the side the player comes from.
     "room_prefabs": [
         {"name": "Room", "carpet": [0.78, 0.36, 0.32, 1],
          "interiors": [{"icon": "RoomStyleWarm", "paper": [0.95, 0.82, 0.70, 1]},
                        {"icon": "RoomStyleCool", "paper": [0.70, 0.84, 0.92, 1]}],
          "furniture": [
-             {"kind": "bed", "spot": [-0.1, 0, -0.2],
+             {"kind": "bed", "spot": [0.0, 0, -0.2],
               "clean": [[0.86, 0.32, 0.30, 1], [0.28, 0.50, 0.82, 1]],
               "used": [[0.66, 0.36, 0.34, 1], [0.36, 0.46, 0.62, 1]]},
-             {"kind": "desk", "spot": [1.0, 0, -0.9],
+             {"kind": "desk", "spot": [1.55, 0, -0.5],
               "clean": [[0.72, 0.52, 0.34, 1], [0.95, 0.95, 0.95, 1]],
               "used": [[0.62, 0.46, 0.32, 1], [0.8, 0.8, 0.8, 1]]},
          ]},
@@ -26,14 +28,14 @@ HOTEL = {
          "interiors": [{"icon": "RoomStyleWarm", "paper": [0.95, 0.82, 0.70, 1]},
                        {"icon": "RoomStyleCool", "paper": [0.70, 0.84, 0.92, 1]}],
          "furniture": [
-             {"kind": "bed", "spot": [-0.1, 0, -0.2],
+             {"kind": "bed", "spot": [0.0, 0, -0.2],
               "clean": [[0.86, 0.32, 0.30, 1], [0.28, 0.50, 0.82, 1]],
               "used": [[0.66, 0.36, 0.34, 1], [0.36, 0.46, 0.62, 1]]},
-             {"kind": "desk", "spot": [1.0, 0, -0.9],
+             {"kind": "desk", "spot": [1.55, 0, -0.5],
               "clean": [[0.72, 0.52, 0.34, 1], [0.95, 0.95, 0.95, 1]],
               "used": [[0.62, 0.46, 0.32, 1], [0.8, 0.8, 0.8, 1]]},
-             # Against the left wall.
-             {"kind": "wardrobe", "spot": [-1.2, 0, -1.2],
+             # Against the right wall behind the desk, its doors to the room.
+             {"kind": "wardrobe", "spot": [0.95, 0, 1.3], "at": [1.6, 0, 1.3],
               "clean": [[0.55, 0.36, 0.24, 1], [0.3, 0.3, 0.34, 1]],
               "used": [[0.5, 0.34, 0.24, 1], [0.3, 0.3, 0.34, 1]]},
          ]},
@@ -51,7 +53,7 @@ HOTEL = {
          "walls": [{"name": "FrontL", "from": [-9, -6], "to": [-2, -6]},
                    {"name": "FrontR", "from": [2, -6], "to": [9, -6]},
                    {"name": "Left", "from": [-9, -6], "to": [-9, 6]}]},
-        {"number": 2, "target_lvl": 1, "price": 300, "reward": 700, "buy_spot": [3.6, 0, 4.4],
+        {"number": 2, "target_lvl": 1, "price": 300, "reward": 700, "buy_spot": [3.8, 0, 5.4],
          "floor": {"center": [0, 11], "size": [18, 10],
                    "colors": [[0.86, 0.80, 0.90, 1], [0.88, 0.80, 0.92, 1], [0.90, 0.82, 0.94, 1]]},
          "hiding_walls": [{"name": "ToArea3", "opens_with": 3, "from": [9, 6], "to": [9, 16]}],
