@@ -44,6 +44,8 @@ class FaultyHotelFiles(unittest.TestCase):
          "hotel1.py: look: unknown field 'walls'"),
         ("a furniture kind without a builder", lambda h: h["room_prefabs"][0]["furniture"][0].update(kind="sofa"),
          "hotel1.py: room_prefabs[0].furniture[0]: kind 'sofa' is none of"),
+        ("two cleaning spots one stand reaches", lambda h: h["room_prefabs"][0]["furniture"][1].update(spot=[0.5, 0, -0.2]),
+         "hotel1.py: room_prefabs[0]: the spots of Bed and Desk are 0.50 apart"),
         ("a room in an area the hotel lacks", lambda h: h["rooms"][0].update(area=7),
          "hotel1.py: Room0 stands in area 7, which this hotel does not have"),
         ("a room number used twice", lambda h: h["rooms"][1].update(number=0),

@@ -44,6 +44,7 @@ HOTEL = {
     "street": {"door_x": 0, "front_z": -6},
 
     # target_lvl: the hotel level that opens the area; reward: cash paid when that level is reached.
+    # Area 2's spot stands in the corner past the desk's back wall, off the way round the desk.
     "areas": [
         {"number": 1, "target_lvl": 0, "price": 0, "reward": 150, "buy_spot": [0, 0, -4.6],
          "floor": {"center": [0, 0], "size": [18, 12],
