@@ -48,8 +48,20 @@ class Game:
         self.scratch = Path(scratch)
         self.runs = runs
         self.full = self.scratch / "full"
+        report = self.scratch / "full.json"
         run([str(self.binary), "--headless", "--autoplay", "--quiet", "--seed", "1", "--game-seconds", "5400",
-             "--data-dir", str(self.full)])
+             "--data-dir", str(self.full), "--report", str(report)])
+        # A build whose bot buys the elevator within that time is in a later hotel by then: its save
+        # is played again up to just before that purchase, with hotel 1 bought in full.
+        log = json.loads(report.read_text()).get("purchase_log", [])
+        rides = [p["s"] for p in log if p.get("type") == "Elevator" and p.get("hotel") == 1]
+        if rides:
+            shutil.rmtree(self.full)
+            run([str(self.binary), "--headless", "--autoplay", "--quiet", "--seed", "1", "--game-seconds",
+                 str(max(1.0, min(rides) - 5.0)), "--data-dir", str(self.full), "--report", str(report)])
+        facts = json.loads(report.read_text())
+        print(f"suite: the full-hotel save: hotel {facts.get('hotel')}, level {facts.get('hotel_level')}, "
+              f"purchases {facts.get('purchases')}", flush=True)
 
     def fresh_copy(self, name, source=None):
         target = self.scratch / name
@@ -291,13 +303,14 @@ def main():
 
     print()
     if theirs:
-        print(f"| figure | goal | {binary} | {args.compare} | ratio |")
-        print("|---|---|---|---|---|")
+        print(f"| figure | goal | {binary} | verdict | {args.compare} | verdict | ratio |")
+        print("|---|---|---|---|---|---|---|")
         other = {r[0]: r for r in theirs}
-        for name, goal, text, value, _ in mine:
+        for name, goal, text, value, ok in mine:
             o = other.get(name)
             ratio = f"{value / o[3]:.2f}" if o and o[3] else "-"
-            print(f"| {name} | {goal} | {text} | {o[2] if o else '-'} | {ratio} |")
+            print(f"| {name} | {goal} | {text} | {verdict(ok)} | {o[2] if o else '-'} | "
+                  f"{verdict(o[4]) if o else '-'} | {ratio} |")
     else:
         print("| figure | goal | measured | verdict |")
         print("|---|---|---|---|")

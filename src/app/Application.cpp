@@ -55,12 +55,11 @@ int Application::PrintPrefs() {
 }
 
 void Application::PrintProgress(Game::Session::GameSession& session) {
+    // Not the whole report: its logs grow with the game's time, and this runs every 600 frames.
     Engine::Runtime& runtime = session.Runtime();
-    nlohmann::json state;
-    session.Report(state);
     const double seconds = static_cast<double>(runtime.GetClock().TickCountMs()) / 1000.0;
     std::cout << "bellhop: frame " << runtime.FrameCount() << ", " << seconds << " game seconds, state "
-              << state.value("state", std::string("none")) << std::endl;
+              << session.StateName() << std::endl;
 }
 
 int Application::Run() {

@@ -26,6 +26,13 @@ GameStartBehaviour* FindEntry(Engine::Runtime& runtime) {
 
 }  // namespace
 
+std::string GameReport::StateName(Engine::Runtime& runtime) {
+    GameStartBehaviour* entry = FindEntry(runtime);
+    Core::Inject::Context* context = entry ? entry->Context() : nullptr;
+    auto* state = context ? context->Get<States::GameStateManager>().Current() : nullptr;
+    return state ? Core::TypeName(typeid(*state)) : "none";
+}
+
 void GameReport::Fill(Engine::Runtime& runtime, nlohmann::json& report) {
     GameStartBehaviour* entry = FindEntry(runtime);
     Core::Inject::Context* context = entry ? entry->Context() : nullptr;

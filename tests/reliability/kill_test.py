@@ -13,6 +13,7 @@ import json
 import os
 import random
 import re
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -76,6 +77,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="seed of the kill instants and of the games")
     parser.add_argument("--longest", type=float, default=3.0, help="latest kill, in wall seconds after start")
     parser.add_argument("--restart-frames", type=int, default=120)
+    parser.add_argument("--profile-rounds", type=int, default=20,
+                        help="rounds on one profile before a new one begins, so kills land in every phase of play")
     parser.add_argument("--assets", help="assets folder (default: the one the game was built with)")
     args = parser.parse_args()
 
@@ -87,6 +90,12 @@ def main():
         report = os.path.join(data, "restart.json")
         saved = {}
         for round_number in range(1, args.rounds + 1):
+            if round_number > 1 and (round_number - 1) % args.profile_rounds == 0:
+                for name in os.listdir(data):
+                    path = os.path.join(data, name)
+                    shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
+                saved = {}
+                print(f"a new profile from round {round_number}", flush=True)
             delay = chance.uniform(0.05, args.longest)
             game = subprocess.Popen([args.binary, "--headless", "--autoplay", "--quiet", "--data-dir", data,
                                      "--seed", str(args.seed + round_number)] + assets,

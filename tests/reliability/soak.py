@@ -9,6 +9,7 @@ Exit status 0 when the game ends normally and printed no sanitizer report."""
 import argparse
 import os
 import re
+import resource
 import subprocess
 import sys
 import tempfile
@@ -88,7 +89,10 @@ def main():
                   f"{cpu_ms:12.4f} {rss / 1024:8.1f} {peak / 1024:8.1f}", flush=True)
             last_wall, last_frames, last_cpu = now, frames, cpu
         status = game.wait()
-    print(f"soak: exit status {status}, {len(reports)} sanitizer report lines")
+    # The game has gone, so /proc no longer has it: its peak comes from the kernel's account.
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    print(f"soak: exit status {status}, peak RSS {peak / 1024:.1f} MB at the end, "
+          f"{len(reports)} sanitizer report lines")
     for line in reports[:20]:
         print("  " + line)
     return 0 if status == 0 and not reports else 1

@@ -44,6 +44,10 @@ void GameSession::Report(nlohmann::json& report) {
     GameReport::Fill(_runtime, report);
 }
 
+std::string GameSession::StateName() {
+    return GameReport::StateName(_runtime);
+}
+
 double GameSession::GameSeconds() {
     if (const auto* clock = _runtime.GetVirtualClock()) return clock->Seconds();
     return static_cast<double>(_runtime.GetClock().TickCountMs()) / 1000.0;

@@ -36,6 +36,8 @@ public:
     void Step();
     // Adds what the game reached ("state", levels, cash, ...) to the run report.
     void Report(nlohmann::json& report);
+    // The current game state's name, cheap enough for every progress line.
+    std::string StateName();
     // Seconds the game has run: virtual in headless runs, real in the window.
     double GameSeconds();
     // Tears the game down and flushes and closes the save; the session can then only be destroyed.

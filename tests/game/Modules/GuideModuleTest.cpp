@@ -105,6 +105,7 @@ TEST_F(GuideModuleTest, LeadsThroughTheFirstMomentsOnceAndRemembersThem) {
     manager.Player->View().SetPosition(pile);
     for (int i = 0; i < 30 && !guide.IsDone(Step::Cash); ++i) runtime_->RunFrame();
     ASSERT_TRUE(guide.IsDone(Step::Cash));
+    manager.Model.Cash = 10000;
     guide.FindTarget();
     ASSERT_EQ(guide.Current(), Step::Sign);
     Game::Level::Core::ItemController* sign = nullptr;
@@ -115,7 +116,6 @@ TEST_F(GuideModuleTest, LeadsThroughTheFirstMomentsOnceAndRemembersThem) {
     ASSERT_NE(sign, nullptr) << "the arrow is not over a buy spot";
 
     // Paying for what the sign offers and cleaning a room end the last two steps.
-    manager.Model.Cash = 10000;
     for (int i = 0; i < 200 && !guide.IsDone(Step::Sign); ++i) sign->FirePlayerOnItem();
     ASSERT_TRUE(guide.IsDone(Step::Sign));
     auto* room = manager.Rooms.front();
@@ -129,16 +129,34 @@ TEST_F(GuideModuleTest, LeadsThroughTheFirstMomentsOnceAndRemembersThem) {
     EXPECT_EQ(ShownArrow(), nullptr);
 }
 
-// A step without a spot is passed over: with no cash lying anywhere the arrow shows a sign, and
-// it goes back to the cash as soon as some lies in a pile.
-TEST_F(GuideModuleTest, AStepWithoutASpotIsPassedOver) {
+// A step that cannot be done now is passed over: with no cash lying anywhere and a wallet too
+// thin for any sign the arrow shows no sign; a sign once the wallet can pay one; the cash as soon
+// as some lies in a pile.
+TEST_F(GuideModuleTest, AStepThatCannotBeDoneNowIsPassedOver) {
     Start(1 << static_cast<int>(Step::Desk));
     GuideModule& guide = Guide();
     auto& manager = Manager();
+    manager.Model.Cash = 0;
+    guide.FindTarget();
+    EXPECT_NE(guide.Current(), Step::Sign);
+    manager.Model.Cash = 10000;
+    guide.FindTarget();
     EXPECT_EQ(guide.Current(), Step::Sign);
     manager.Reception->Model().Cash = 4;
     guide.FindTarget();
     EXPECT_EQ(guide.Current(), Step::Cash);
+}
+
+// The desk counts as a place to go while a room is ready or held for the guest being served: on a
+// new save the desk has already taken the only ready room for the first guest, and the arrow is
+// over the desk, not passed over to a later step.
+TEST_F(GuideModuleTest, TheDeskIsShownWhileItHoldsARoomForTheGuest) {
+    GuideModule& guide = Guide();
+    auto& manager = Manager();
+    bool anyReady = false;
+    for (auto* room : manager.Rooms) anyReady = anyReady || room->IsAvailable();
+    ASSERT_FALSE(anyReady) << "the desk should be holding the first room by now";
+    EXPECT_EQ(guide.Current(), Step::Desk);
 }
 
 }  // namespace

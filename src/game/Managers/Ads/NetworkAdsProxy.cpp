@@ -105,17 +105,11 @@ void NetworkAdsProxy::OnLoaded(AdFormat format, const std::string& unitId, Ad ad
     if (held) held->Destroy();
     held = std::move(ad);
     if (rewarded) {
-        held->ON_PAID.Add({this, &NetworkAdsProxy::OnRewardedPaid});
-        held->ON_IMPRESSION.Add({this, &NetworkAdsProxy::OnRewardedImpression});
-        held->ON_CLICKED.Add({this, &NetworkAdsProxy::OnRewardedClicked});
-        held->ON_OPENED.Add({this, &NetworkAdsProxy::OnRewardedOpened});
+        _rewardedLog.Attach(*held);
         held->ON_FAILED_TO_OPEN.Add({this, &NetworkAdsProxy::OnRewardedFailedToOpen});
         held->ON_CLOSED.Add({this, &NetworkAdsProxy::OnRewardedClosed});
     } else {
-        held->ON_PAID.Add({this, &NetworkAdsProxy::OnInterstitialPaid});
-        held->ON_IMPRESSION.Add({this, &NetworkAdsProxy::OnInterstitialImpression});
-        held->ON_CLICKED.Add({this, &NetworkAdsProxy::OnInterstitialClicked});
-        held->ON_OPENED.Add({this, &NetworkAdsProxy::OnInterstitialOpened});
+        _interstitialLog.Attach(*held);
         held->ON_FAILED_TO_OPEN.Add({this, &NetworkAdsProxy::OnInterstitialFailedToOpen});
         held->ON_CLOSED.Add({this, &NetworkAdsProxy::OnInterstitialClosed});
     }
@@ -188,12 +182,6 @@ void NetworkAdsProxy::RaiseWatched(Core::Observer::OneListener<>& event) {
     }
 }
 
-void NetworkAdsProxy::OnInterstitialPaid(std::int64_t value, std::string currency) {
-    Log::Info("Interstitial ad paid " + std::to_string(value) + " " + currency + ".");
-}
-void NetworkAdsProxy::OnInterstitialImpression() { Log::Info("Interstitial ad recorded an impression."); }
-void NetworkAdsProxy::OnInterstitialClicked() { Log::Info("Interstitial ad was clicked."); }
-void NetworkAdsProxy::OnInterstitialOpened() { Log::Info("Interstitial ad full screen content opened."); }
 void NetworkAdsProxy::OnInterstitialFailedToOpen(std::string error) {
     Log::Warning("Interstitial ad failed to open full screen content with error : " + error);
     SetPaused(false);
@@ -205,12 +193,6 @@ void NetworkAdsProxy::OnInterstitialClosed() {
     LoadInterstitial();
 }
 
-void NetworkAdsProxy::OnRewardedPaid(std::int64_t value, std::string currency) {
-    Log::Info("Rewarded ad paid " + std::to_string(value) + " " + currency + ".");
-}
-void NetworkAdsProxy::OnRewardedImpression() { Log::Info("Rewarded ad recorded an impression."); }
-void NetworkAdsProxy::OnRewardedClicked() { Log::Info("Rewarded ad was clicked."); }
-void NetworkAdsProxy::OnRewardedOpened() { Log::Info("Rewarded ad full screen content opened."); }
 void NetworkAdsProxy::OnRewardedFailedToOpen(std::string error) {
     Log::Warning("Rewarded ad failed to open full screen content with error : " + error);
     SetPaused(false);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Ads/AdNetwork.h"
+#include "engine/Ads/FullScreenAdLog.h"
 #include "game/Managers/Ads/AdUnits.h"
 #include "game/Managers/Ads/BaseAdsProxy.h"
 
@@ -60,16 +61,8 @@ private:
     // Raises a watched event; what a subscriber throws is logged and goes no further.
     void RaiseWatched(Core::Observer::OneListener<>& event);
 
-    void OnInterstitialPaid(std::int64_t value, std::string currency);
-    void OnInterstitialImpression();
-    void OnInterstitialClicked();
-    void OnInterstitialOpened();
     void OnInterstitialFailedToOpen(std::string error);
     void OnInterstitialClosed();
-    void OnRewardedPaid(std::int64_t value, std::string currency);
-    void OnRewardedImpression();
-    void OnRewardedClicked();
-    void OnRewardedOpened();
     void OnRewardedFailedToOpen(std::string error);
     void OnRewardedClosed();
 
@@ -80,6 +73,9 @@ private:
     std::map<std::string, float> _rewardedReloadTimeMap;
     std::map<std::string, float> _interstitialReloadTimeMap;
     std::unique_ptr<Engine::Ads::BannerView> _bannerView;
+    // Before the ads, which they listen to, so that they outlive them.
+    Engine::Ads::FullScreenAdLog _interstitialLog{"Interstitial"};
+    Engine::Ads::FullScreenAdLog _rewardedLog{"Rewarded"};
     Ad _interstitialAd;
     Ad _rewardedAd;
     // The network's callbacks may come after this proxy has gone; they check this first.

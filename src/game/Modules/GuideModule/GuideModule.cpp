@@ -1,5 +1,6 @@
 #include "game/Modules/GuideModule/GuideModule.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "engine/Scene/Transform.h"
 #include "game/Core/Timer.h"
 #include "game/Level/Core/ItemController.h"
+#include "game/Level/Entity/Area/AreaController.h"
 #include "game/Level/Entity/Reception/ItemReceptionController.h"
 #include "game/Level/Entity/Reception/ReceptionController.h"
 #include "game/Level/Entity/Room/RoomController.h"
@@ -23,6 +25,12 @@ namespace Game::Modules::GuideModule {
 namespace {
 
 constexpr int kAllDone = (1 << GuideModule::kSteps) - 1;
+
+// What a sign still asks for: its price until bought, then its next level's.
+std::int64_t PriceOf(const Level::Core::EntityModel& model) {
+    if (!model.IsPurchased) return model.PricePurchase;
+    return model.IsMaxed ? 0 : model.PriceUpdate;
+}
 
 }  // namespace
 
@@ -110,17 +118,28 @@ std::optional<glm::vec3> GuideModule::SpotOf(Step step) const {
         if (!item.Transform()) return;
         const glm::vec3 at = item.Transform()->Position();
         const glm::vec3 d = at - from;
-        const float distance = d.x * d.x + d.z * d.z;
+        // The spot shown stays while it is still one: an arrow that hops to whatever lies nearest
+        // as the player walks reads as random.
+        const bool shown = _current == step && _target && glm::distance(*_target, at) < 1e-3f;
+        const float distance = shown ? -1.0f : d.x * d.x + d.z * d.z;
         if (distance < bestDistance) {
             bestDistance = distance;
             best = at;
         }
     };
     switch (step) {
-        case Step::Desk:
-            if (auto* reception = _gameManager->Reception; reception && !reception->Items().empty())
+        case Step::Desk: {
+            // The desk can only check a guest in while a room is ready for one (or held for the guest
+            // being served); until then the room is the place to go.
+            const auto& rooms = _gameManager->Rooms;
+            bool roomReady =
+                std::any_of(rooms.begin(), rooms.end(), [](const auto* room) { return room->IsAvailable(); });
+            if (_reception)
+                for (const auto& [desk, held] : _reception->ItemsMap()) roomReady = roomReady || held;
+            if (auto* reception = _gameManager->Reception; reception && roomReady && !reception->Items().empty())
                 consider(*reception->Items().front());
             break;
+        }
         case Step::Cash:
             if (auto* reception = _gameManager->Reception; reception && reception->Model().Cash >= 1)
                 consider(reception->ItemCashPile());
@@ -129,10 +148,22 @@ std::optional<glm::vec3> GuideModule::SpotOf(Step step) const {
             for (auto* toilet : _gameManager->Toilets)
                 if (toilet->Model().Cash >= 1) consider(toilet->ItemCashPile());
             break;
-        case Step::Sign:
-            for (const auto* item : _gameManager->Items())
-                if (item->Type() == Domain::ItemType::BuyUpdate) consider(*item);
+        case Step::Sign: {
+            // Only a sign the wallet can pay in full: walking to one that takes the last coins and
+            // still wants more teaches nothing.
+            const auto& items = _gameManager->Items();
+            const std::int64_t cash = _gameManager->Model.Cash;
+            const auto offer = [&](Level::Core::ItemController& item, const Level::Core::EntityModel& model) {
+                const std::int64_t price = PriceOf(model);
+                if (price > 0 && price <= cash && std::find(items.begin(), items.end(), &item) != items.end())
+                    consider(item);
+            };
+            for (auto* room : _gameManager->Rooms) offer(room->ItemBuyUpdate(), room->Model());
+            for (auto* toilet : _gameManager->Toilets) offer(toilet->ItemBuyUpdate(), toilet->Model());
+            for (const auto& [level, area] : _gameManager->AreasMap)
+                if (!area->Model().IsLocked) offer(area->ItemBuyUpdate(), area->Model());
             break;
+        }
         case Step::Clean:
             for (const auto* item : _gameManager->Items())
                 if (item->Type() == Domain::ItemType::Clean) consider(*item);

@@ -39,8 +39,10 @@ class ReceptionModule;
 namespace Game::Modules::GuideModule {
 
 // Shows a new player where to go: an arrow over the desk until a guest has been checked in, then
-// over the nearest cash, the nearest sign and a room to clean, each until the player has done it
-// once. A step whose spot does not exist yet is passed over for the next one. What has been done
+// over the nearest cash, the nearest sign the wallet can pay and a room to clean, each until the
+// player has done it once. A step that cannot be done now (no spot yet, no room ready for the desk,
+// no sign the wallet can pay) is passed over for the next one, and a spot shown stays until it is
+// no longer one. What has been done
 // is saved, so the arrow does not come back in a later game; a save made before the guide existed
 // counts as done once the hotel has any progress.
 class GuideModule : public Module<GuideModuleView> {

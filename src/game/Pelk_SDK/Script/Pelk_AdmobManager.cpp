@@ -184,35 +184,45 @@ void Pelk_AdmobManager::DestroyBannerAd() {
     _bannerView.reset();
 }
 
-// Interstitial.
+// Interstitial and rewarded ads load alike.
 
-void Pelk_AdmobManager::LoadInterstitialAd() {
-    if (_interstitialAd) {
-        _interstitialAd->Destroy();
-        _interstitialAd.reset();
+void Pelk_AdmobManager::LoadFullScreenAd(Engine::Ads::AdFormat format, const std::string& unit,
+                                         std::unique_ptr<Engine::Ads::FullScreenAd>& held, const LoadLines& lines,
+                                         std::function<void()> onLoaded) {
+    if (held) {
+        held->Destroy();
+        held.reset();
     }
     Engine::Ads::AdNetwork* network = Network();
     // An empty unit switches the ad off.
-    if (!network || _interstitialID.empty()) return;
-    Log::Info("Loading the interstitial ad.");
-    network->Load(Engine::Ads::AdFormat::Interstitial, _interstitialID,
-                  [this, alive = std::weak_ptr<bool>(_alive)](std::unique_ptr<Engine::Ads::FullScreenAd> ad,
-                                                              const std::string& error) {
+    if (!network || unit.empty()) return;
+    Log::Info(lines.loading);
+    network->Load(format, unit,
+                  [this, alive = std::weak_ptr<bool>(_alive), &held, lines, onLoaded = std::move(onLoaded)](
+                      std::unique_ptr<Engine::Ads::FullScreenAd> ad, const std::string& error) {
                       if (auto live = alive.lock(); !live || !*live) return;
                       if (!ad) {
                           // No fill is an everyday answer of a network: a warning, as for the game's ads.
-                          Log::Warning("interstitial ad failed to load an ad with error : " + error);
+                          Log::Warning(lines.failed + error);
                           return;
                       }
-                      Log::Info("Interstitial ad loaded with response : " + ad->ResponseInfo());
-                      _interstitialAd = std::move(ad);
-                      _interstitialAd->ON_PAID.Add({this, &Pelk_AdmobManager::OnInterstitialPaid});
-                      _interstitialAd->ON_IMPRESSION.Add({this, &Pelk_AdmobManager::OnInterstitialImpression});
-                      _interstitialAd->ON_CLICKED.Add({this, &Pelk_AdmobManager::OnInterstitialClicked});
-                      _interstitialAd->ON_OPENED.Add({this, &Pelk_AdmobManager::OnInterstitialOpened});
-                      _interstitialAd->ON_CLOSED.Add({this, &Pelk_AdmobManager::OnInterstitialClosed});
-                      _interstitialAd->ON_FAILED_TO_OPEN.Add({this, &Pelk_AdmobManager::OnInterstitialFailedToOpen});
+                      Log::Info(lines.loaded + ad->ResponseInfo());
+                      held = std::move(ad);
+                      onLoaded();
                   });
+}
+
+// Interstitial.
+
+void Pelk_AdmobManager::LoadInterstitialAd() {
+    LoadFullScreenAd(Engine::Ads::AdFormat::Interstitial, _interstitialID, _interstitialAd,
+                     {"Loading the interstitial ad.", "interstitial ad failed to load an ad with error : ",
+                      "Interstitial ad loaded with response : "},
+                     [this] {
+                         _interstitialLog.Attach(*_interstitialAd);
+                         _interstitialAd->ON_CLOSED.Add({this, &Pelk_AdmobManager::OnInterstitialClosed});
+                         _interstitialAd->ON_FAILED_TO_OPEN.Add({this, &Pelk_AdmobManager::OnInterstitialFailedToOpen});
+                     });
 }
 
 void Pelk_AdmobManager::ShowInterstitialAd() {
@@ -223,13 +233,6 @@ void Pelk_AdmobManager::ShowInterstitialAd() {
     Log::Info("Showing interstitial ad.");
     _interstitialAd->Show(nullptr);
 }
-
-void Pelk_AdmobManager::OnInterstitialPaid(std::int64_t micros, std::string currency) {
-    Log::Info("Interstitial ad paid " + std::to_string(micros) + " " + currency + ".");
-}
-void Pelk_AdmobManager::OnInterstitialImpression() { Log::Info("Interstitial ad recorded an impression."); }
-void Pelk_AdmobManager::OnInterstitialClicked() { Log::Info("Interstitial ad was clicked."); }
-void Pelk_AdmobManager::OnInterstitialOpened() { Log::Info("Interstitial ad full screen content opened."); }
 
 void Pelk_AdmobManager::OnInterstitialClosed() {
     Log::Info("Interstitial ad full screen content closed.");
@@ -247,31 +250,15 @@ void Pelk_AdmobManager::OnInterstitialFailedToOpen(std::string error) {
 // Rewarded.
 
 void Pelk_AdmobManager::LoadRewardedAd() {
-    if (_rewardedAd) {
-        _rewardedAd->Destroy();
-        _rewardedAd.reset();
-    }
-    Engine::Ads::AdNetwork* network = Network();
-    if (!network || _rewardedID.empty()) return;
-    Log::Info("Loading the rewarded ad.");
-    network->Load(Engine::Ads::AdFormat::Rewarded, _rewardedID,
-                  [this, alive = std::weak_ptr<bool>(_alive)](std::unique_ptr<Engine::Ads::FullScreenAd> ad,
-                                                              const std::string& error) {
-                      if (auto live = alive.lock(); !live || !*live) return;
-                      if (!ad) {
-                          Log::Warning("Rewarded ad failed to load an ad with error : " + error);
-                          return;
-                      }
-                      Log::Info("Rewarded ad loaded with response : " + ad->ResponseInfo());
-                      _rewardedAd = std::move(ad);
-                      SetShopButtonVisible(true);
-                      _rewardedAd->ON_PAID.Add({this, &Pelk_AdmobManager::OnRewardedPaid});
-                      _rewardedAd->ON_IMPRESSION.Add({this, &Pelk_AdmobManager::OnRewardedImpression});
-                      _rewardedAd->ON_CLICKED.Add({this, &Pelk_AdmobManager::OnRewardedClicked});
-                      _rewardedAd->ON_OPENED.Add({this, &Pelk_AdmobManager::OnRewardedOpened});
-                      _rewardedAd->ON_CLOSED.Add({this, &Pelk_AdmobManager::OnRewardedClosed});
-                      _rewardedAd->ON_FAILED_TO_OPEN.Add({this, &Pelk_AdmobManager::OnRewardedFailedToOpen});
-                  });
+    LoadFullScreenAd(Engine::Ads::AdFormat::Rewarded, _rewardedID, _rewardedAd,
+                     {"Loading the rewarded ad.", "Rewarded ad failed to load an ad with error : ",
+                      "Rewarded ad loaded with response : "},
+                     [this] {
+                         SetShopButtonVisible(true);
+                         _rewardedLog.Attach(*_rewardedAd);
+                         _rewardedAd->ON_CLOSED.Add({this, &Pelk_AdmobManager::OnRewardedClosed});
+                         _rewardedAd->ON_FAILED_TO_OPEN.Add({this, &Pelk_AdmobManager::OnRewardedFailedToOpen});
+                     });
 }
 
 void Pelk_AdmobManager::ShowRewardedAd() {
@@ -296,13 +283,6 @@ void Pelk_AdmobManager::OnRewarded(double amount, const std::string& type) {
     amountText << amount;
     Log::Info("Rewarded ad rewarded the user. Type: " + type + ", amount: " + amountText.str() + ".");
 }
-
-void Pelk_AdmobManager::OnRewardedPaid(std::int64_t micros, std::string currency) {
-    Log::Info("Rewarded ad paid " + std::to_string(micros) + " " + currency + ".");
-}
-void Pelk_AdmobManager::OnRewardedImpression() { Log::Info("Rewarded ad recorded an impression."); }
-void Pelk_AdmobManager::OnRewardedClicked() { Log::Info("Rewarded ad was clicked."); }
-void Pelk_AdmobManager::OnRewardedOpened() { Log::Info("Rewarded ad full screen content opened."); }
 
 void Pelk_AdmobManager::OnRewardedClosed() {
     Log::Info("Rewarded ad full screen content closed.");

@@ -8,6 +8,7 @@
 
 #include "engine/Ads/BannerView.h"
 #include "engine/Ads/FullScreenAd.h"
+#include "engine/Ads/FullScreenAdLog.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Ref.h"
@@ -79,21 +80,24 @@ private:
     // Runs `action` after `seconds` of game time, from Update.
     void After(float seconds, std::function<void()> action);
     void OnInitialized();
+    // The log lines of one kind's load: before it, on a failure (the error follows), on success (the
+    // network's answer follows).
+    struct LoadLines {
+        std::string loading;
+        std::string failed;
+        std::string loaded;
+    };
+    // Destroys what `held` holds, then loads an ad of `unit` into it and runs `onLoaded` once it is there.
+    void LoadFullScreenAd(Engine::Ads::AdFormat format, const std::string& unit,
+                          std::unique_ptr<Engine::Ads::FullScreenAd>& held, const LoadLines& lines,
+                          std::function<void()> onLoaded);
     void OnRewarded(double amount, const std::string& type);
     void SetVolume(float volume);
     void SetShopButtonVisible(bool visible);
     void ForceJoystickVisible();
 
-    void OnInterstitialPaid(std::int64_t micros, std::string currency);
-    void OnInterstitialImpression();
-    void OnInterstitialClicked();
-    void OnInterstitialOpened();
     void OnInterstitialClosed();
     void OnInterstitialFailedToOpen(std::string error);
-    void OnRewardedPaid(std::int64_t micros, std::string currency);
-    void OnRewardedImpression();
-    void OnRewardedClicked();
-    void OnRewardedOpened();
     void OnRewardedClosed();
     void OnRewardedFailedToOpen(std::string error);
 
@@ -107,6 +111,9 @@ private:
     std::string _rewardedIDTest;
 
     std::unique_ptr<Engine::Ads::BannerView> _bannerView;
+    // Before the ads, which they listen to, so that they outlive them.
+    Engine::Ads::FullScreenAdLog _interstitialLog{"Interstitial"};
+    Engine::Ads::FullScreenAdLog _rewardedLog{"Rewarded"};
     std::unique_ptr<Engine::Ads::FullScreenAd> _interstitialAd;
     std::unique_ptr<Engine::Ads::FullScreenAd> _rewardedAd;
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Ref.h"
 #include "game/Core/Observer/BehaviourComponent.h"
 #include "game/UI/Core/IHud.h"
 
@@ -21,6 +26,13 @@ public:
 protected:
     virtual void OnActivate() = 0;
     virtual void OnDeactivate() = 0;
+
+    // The widget a view cannot do without, or an error naming the view, its object and the field.
+    template <class T>
+    T& RequireWidget(const Engine::Scene::Ref<T>& ref, const char* view, const char* field) const {
+        if (!ref) throw std::logic_error(std::string(view) + " " + Owner().Path() + ": " + field + " is not set");
+        return *ref;
+    }
 };
 
 }  // namespace Game::UI::Core

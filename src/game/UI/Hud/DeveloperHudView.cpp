@@ -9,12 +9,6 @@ namespace Game::UI::Hud {
 
 namespace {
 
-template <class T>
-T& Require(const Engine::Scene::Ref<T>& ref, const Engine::Scene::GameObject& owner, const char* field) {
-    if (!ref) throw std::logic_error("DeveloperHudView " + owner.Path() + ": " + field + " is not set");
-    return *ref;
-}
-
 void SetText(const Engine::Scene::Ref<Engine::UI::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -40,19 +34,19 @@ void DeveloperHudView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Field("_lvlFill", &DeveloperHudView::_lvlFill);
 }
 
-Engine::UI::Button& DeveloperHudView::CloseButton() const { return Require(_closeButton, Owner(), "_closeButton"); }
+Engine::UI::Button& DeveloperHudView::CloseButton() const { return RequireWidget(_closeButton, "DeveloperHudView", "_closeButton"); }
 Engine::UI::Button& DeveloperHudView::AddCashButton() const {
-    return Require(_addCashButton, Owner(), "_addCashButton");
+    return RequireWidget(_addCashButton, "DeveloperHudView", "_addCashButton");
 }
 Engine::UI::Button& DeveloperHudView::LoadGameplayButton() const {
-    return Require(_loadGameplayButton, Owner(), "_loadGameplayButton");
+    return RequireWidget(_loadGameplayButton, "DeveloperHudView", "_loadGameplayButton");
 }
-Engine::UI::Button& DeveloperHudView::ResetButton() const { return Require(_resetButton, Owner(), "_resetButton"); }
-Engine::UI::Button& DeveloperHudView::RewAdsButton() const { return Require(_rewAdsButton, Owner(), "_rewAdsButton"); }
+Engine::UI::Button& DeveloperHudView::ResetButton() const { return RequireWidget(_resetButton, "DeveloperHudView", "_resetButton"); }
+Engine::UI::Button& DeveloperHudView::RewAdsButton() const { return RequireWidget(_rewAdsButton, "DeveloperHudView", "_rewAdsButton"); }
 Engine::UI::Slider& DeveloperHudView::ProgressSlider() const {
-    return Require(_progressSlider, Owner(), "_progressSlider");
+    return RequireWidget(_progressSlider, "DeveloperHudView", "_progressSlider");
 }
-Engine::UI::Slider& DeveloperHudView::LvlSlider() const { return Require(_lvlSlider, Owner(), "_lvlSlider"); }
+Engine::UI::Slider& DeveloperHudView::LvlSlider() const { return RequireWidget(_lvlSlider, "DeveloperHudView", "_lvlSlider"); }
 
 void DeveloperHudView::OnActivate() {
     ProgressSlider().onValueChanged.Add({this, &DeveloperHudView::OnProgressSlider});

@@ -11,12 +11,6 @@ namespace Game::UI::Hud {
 
 namespace {
 
-template <class T>
-T& Require(const Engine::Scene::Ref<T>& ref, const Engine::Scene::GameObject& owner, const char* field) {
-    if (!ref) throw std::logic_error("SettingsHudView " + owner.Path() + ": " + field + " is not set");
-    return *ref;
-}
-
 // How far the card's content below `button` moves up when it goes: from the bottom of the nearest
 // widget above it to its own bottom.
 float RoomTakenBy(const Engine::Scene::GameObject& button, const Engine::UI::RectTransform& own) {
@@ -49,12 +43,12 @@ void SettingsHudView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Field("_soundToggleLabel", &SettingsHudView::_soundToggleLabel);
 }
 
-Engine::UI::Button& SettingsHudView::CloseButton() const { return Require(_closeButton, Owner(), "_closeButton"); }
+Engine::UI::Button& SettingsHudView::CloseButton() const { return RequireWidget(_closeButton, "SettingsHudView", "_closeButton"); }
 Engine::UI::Button& SettingsHudView::DeveloperButton() const {
-    return Require(_developerButton, Owner(), "_developerButton");
+    return RequireWidget(_developerButton, "SettingsHudView", "_developerButton");
 }
 Engine::UI::Toggle& SettingsHudView::JoystickVisibilityToggle() const {
-    return Require(_joystickVisibilityToggle, Owner(), "_joystickVisibilityToggle");
+    return RequireWidget(_joystickVisibilityToggle, "SettingsHudView", "_joystickVisibilityToggle");
 }
 
 void SettingsHudView::SetJoystickVisibility(bool on) {

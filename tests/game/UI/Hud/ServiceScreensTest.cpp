@@ -238,6 +238,17 @@ TEST_F(ServiceScreensTest, TheCountDownReachingZeroMakesTheProductFreeAgain) {
     EXPECT_EQ(shop.ProductDelayMap().count(&Product("cash_small")), 0u);
 }
 
+TEST_F(ServiceScreensTest, AfterAWatchedAdTheCountDownsReadTheWallClockAgain) {
+    // A network ad pauses the game for its length; the wall clock goes on, so must the count-downs.
+    now_ = sys_days(year(2027) / January / 4) + hours(9);
+    Start();  // a debug build: one minute after the first watch
+    ShopHud::ShopHudMediator& shop = OpenShop();
+    Product("cash_small").Button()->onClick.Invoke();
+    runtime_->GetWallClock().Advance(seconds(20));  // no frame: the game stood still
+    Product("cash_big").Button()->onClick.Invoke();
+    EXPECT_NEAR(shop.ProductDelayMap().at(&Product("cash_small")), 40.0f, 0.5f);
+}
+
 TEST_F(ServiceScreensTest, NoAdsOnceWatchedStaysDoneAndItsTitleIsCentred) {
     Start();
     OpenShop();

@@ -14,8 +14,7 @@ void ShopHudView::Register(Engine::Scene::ComponentRegistry& registry) {
 }
 
 Engine::UI::Button& ShopHudView::CloseBtn() const {
-    if (!_closeBtn) throw std::logic_error("ShopHudView " + Owner().Path() + ": _closeBtn is not set");
-    return *_closeBtn;
+    return RequireWidget(_closeBtn, "ShopHudView", "_closeBtn");
 }
 
 std::vector<ShopProductView*> ShopHudView::ProductForAds() const {
