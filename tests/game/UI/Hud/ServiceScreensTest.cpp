@@ -152,6 +152,19 @@ TEST_F(ServiceScreensTest, TheDeveloperSlidersHaveTheLevelsBoundsAndSaveBothOnRe
     EXPECT_EQ(levelEvents, 1);
     EXPECT_EQ(savedProgress, 21);
     EXPECT_EQ(savedLvl, 2);
+    // The progress bound follows the saved level: 70 at level 2; back at level 1 the progress is cut
+    // to its 30.
+    EXPECT_EQ(progress.MaxValue(), 70.0f);
+    progress.SetValue(60.0f);
+    progress.onPointerUp.Invoke();
+    EXPECT_EQ(runtime_->GetStore().GetInt("HotelProgress1"), 60);
+    lvl.SetValue(1.0f);
+    lvl.onPointerUp.Invoke();
+    EXPECT_EQ(progress.MaxValue(), 30.0f);
+    EXPECT_EQ(runtime_->GetStore().GetInt("HotelProgress1"), 30);
+    EXPECT_EQ(runtime_->GetStore().GetInt("HotelLvl1"), 1);
+    EXPECT_EQ(At<Engine::UI::Text>("Game/Canvas/DeveloperHud/Card/ProgressText").GetText(), "PROGRESS 30");
+    EXPECT_EQ(At<Engine::UI::Text>("Game/Canvas/DeveloperHud/Card/ProgressSlider/Max").GetText(), "30");
     Manager().PROGRESS_CHANGED.Remove({&onProgress, &Counter::On});
     Manager().LEVEL_CHANGED.Remove({&onLevel, &Counter::On});
 
