@@ -1,5 +1,7 @@
 #include "game/UI/Hud/DeveloperHudMediator.h"
 
+#include <algorithm>
+
 #include "engine/Runtime.h"
 #include "engine/Scene/GameObject.h"
 #include "game/GameConstants.h"
@@ -50,6 +52,11 @@ void DeveloperHudMediator::SetJoystickEnabled(bool enabled) {
 }
 
 void DeveloperHudMediator::Save() {
+    // The progress slider follows the chosen level, so that no level is saved with more progress
+    // than its areas hold.
+    const int maxProgress = _levelView->MaxProgress(_view->Lvl());
+    _view->SetProgressSliderLimits(0, maxProgress);
+    _view->LoadProgress(std::min(_view->Progress(), maxProgress));
     Domain::GameModel& model = _gameManager->Model;
     model.SaveProgress(_view->Progress());
     model.SaveLvl(_view->Lvl());

@@ -31,7 +31,9 @@ void DeveloperHudView::Register(Engine::Scene::ComponentRegistry& registry) {
         .Field("_lvlMinText", &DeveloperHudView::_lvlMinText)
         .Field("_lvlMaxText", &DeveloperHudView::_lvlMaxText)
         .Field("_progressFill", &DeveloperHudView::_progressFill)
-        .Field("_lvlFill", &DeveloperHudView::_lvlFill);
+        .Field("_lvlFill", &DeveloperHudView::_lvlFill)
+        .Field("_progressKnob", &DeveloperHudView::_progressKnob)
+        .Field("_lvlKnob", &DeveloperHudView::_lvlKnob);
 }
 
 Engine::UI::Button& DeveloperHudView::CloseButton() const { return RequireWidget(_closeButton, "DeveloperHudView", "_closeButton"); }
@@ -92,21 +94,25 @@ void DeveloperHudView::LoadLvl(int lvl) {
 void DeveloperHudView::OnProgressSlider(float value) {
     _progress = static_cast<int>(value);
     SetText(_progressText, std::string(_progressWord) + std::to_string(_progress));
-    ShowFill(_progressFill, ProgressSlider());
+    ShowFill(_progressFill, _progressKnob, ProgressSlider());
 }
 
 void DeveloperHudView::OnLvlSlider(float value) {
     _lvl = static_cast<int>(value);
     SetText(_lvlText, std::string(_lvlWord) + std::to_string(_lvl));
-    ShowFill(_lvlFill, LvlSlider());
+    ShowFill(_lvlFill, _lvlKnob, LvlSlider());
 }
 
 void DeveloperHudView::OnPointerUp() {
     SAVE.Invoke();
 }
 
-void DeveloperHudView::ShowFill(const Engine::Scene::Ref<Engine::UI::Image>& fill, const Engine::UI::Slider& slider) {
-    if (fill) fill->SetFillAmount(slider.NormalizedValue());
+void DeveloperHudView::ShowFill(const Engine::Scene::Ref<Engine::UI::Image>& fill,
+                                const Engine::Scene::Ref<Engine::UI::RectTransform>& knob,
+                                const Engine::UI::Slider& slider) {
+    const float at = slider.NormalizedValue();
+    if (fill) fill->SetFillAmount(at);
+    if (knob) knob->SetAnchors({at, knob->AnchorMin().y}, {at, knob->AnchorMax().y});
 }
 
 }  // namespace Game::UI::Hud

@@ -6,6 +6,7 @@
 #include "engine/Scene/Ref.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Core/Observer/OneListener.h"
@@ -63,13 +64,17 @@ public:
     // What the sliders look like filled up to their value; optional.
     Engine::Scene::Ref<Engine::UI::Image> _progressFill;
     Engine::Scene::Ref<Engine::UI::Image> _lvlFill;
+    // The knobs drawn at the sliders' values (optional).
+    Engine::Scene::Ref<Engine::UI::RectTransform> _progressKnob;
+    Engine::Scene::Ref<Engine::UI::RectTransform> _lvlKnob;
 
 protected:
     void OnActivate() override;
     void OnDeactivate() override;
 
 private:
-    void ShowFill(const Engine::Scene::Ref<Engine::UI::Image>& fill, const Engine::UI::Slider& slider);
+    void ShowFill(const Engine::Scene::Ref<Engine::UI::Image>& fill,
+                  const Engine::Scene::Ref<Engine::UI::RectTransform>& knob, const Engine::UI::Slider& slider);
 
     int _progress = 0;
     int _lvl = 0;

@@ -152,6 +152,19 @@ TEST_F(ServiceScreensTest, TheDeveloperSlidersHaveTheLevelsBoundsAndSaveBothOnRe
     EXPECT_EQ(levelEvents, 1);
     EXPECT_EQ(savedProgress, 21);
     EXPECT_EQ(savedLvl, 2);
+    // The progress bound follows the saved level: 70 at level 2; back at level 1 the progress is cut
+    // to its 30.
+    EXPECT_EQ(progress.MaxValue(), 70.0f);
+    progress.SetValue(60.0f);
+    progress.onPointerUp.Invoke();
+    EXPECT_EQ(runtime_->GetStore().GetInt("HotelProgress1"), 60);
+    lvl.SetValue(1.0f);
+    lvl.onPointerUp.Invoke();
+    EXPECT_EQ(progress.MaxValue(), 30.0f);
+    EXPECT_EQ(runtime_->GetStore().GetInt("HotelProgress1"), 30);
+    EXPECT_EQ(runtime_->GetStore().GetInt("HotelLvl1"), 1);
+    EXPECT_EQ(At<Engine::UI::Text>("Game/Canvas/DeveloperHud/Card/ProgressText").GetText(), "PROGRESS 30");
+    EXPECT_EQ(At<Engine::UI::Text>("Game/Canvas/DeveloperHud/Card/ProgressSlider/Max").GetText(), "30");
     Manager().PROGRESS_CHANGED.Remove({&onProgress, &Counter::On});
     Manager().LEVEL_CHANGED.Remove({&onLevel, &Counter::On});
 
@@ -236,6 +249,17 @@ TEST_F(ServiceScreensTest, TheCountDownReachingZeroMakesTheProductFreeAgain) {
     EXPECT_TRUE(Product("cash_small").IsInteractable());
     EXPECT_EQ(Price("cash_small"), "<sprite=\"AdsIcon\" index=0> FREE");
     EXPECT_EQ(shop.ProductDelayMap().count(&Product("cash_small")), 0u);
+}
+
+TEST_F(ServiceScreensTest, AfterAWatchedAdTheCountDownsReadTheWallClockAgain) {
+    // A network ad pauses the game for its length; the wall clock goes on, so must the count-downs.
+    now_ = sys_days(year(2027) / January / 4) + hours(9);
+    Start();  // a debug build: one minute after the first watch
+    ShopHud::ShopHudMediator& shop = OpenShop();
+    Product("cash_small").Button()->onClick.Invoke();
+    runtime_->GetWallClock().Advance(seconds(20));  // no frame: the game stood still
+    Product("cash_big").Button()->onClick.Invoke();
+    EXPECT_NEAR(shop.ProductDelayMap().at(&Product("cash_small")), 40.0f, 0.5f);
 }
 
 TEST_F(ServiceScreensTest, NoAdsOnceWatchedStaysDoneAndItsTitleIsCentred) {

@@ -136,6 +136,8 @@ void ShopHudMediator::OnRewardedWatched() {
     // The answer is used once: a later ad watched elsewhere is not paid as this product again.
     _productID.clear();
     CheckInteractable(product);
+    // The ad held the game still, and the count-downs with it: they read the wall clock again.
+    OnApplicationFocus();
 }
 
 void ShopHudMediator::CheckIsNeedReset(ShopProductView* product) {
