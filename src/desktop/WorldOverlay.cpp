@@ -127,9 +127,12 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
                           {placed.at.x + 40.0f * u, placed.at.y + 10.0f * u}});
         placed_.push_back(placed);
     }
+    // Labels (the names over places) stay where they are too.
     for (const Text* label : scene.Labels()) {
         Placed placed{Placed::Kind::Label, label, {}, 1.0f, 0.0f};
-        if (Project(label->GetTransform().Position(), placed)) placed_.push_back(placed);
+        if (!Project(label->GetTransform().Position(), placed)) continue;
+        placed_.push_back(placed);
+        taken_.push_back(LabelRect(*label, placed));
     }
 
     // Signs that can be acted on first, nearest to the player first; a sign with no free place
@@ -409,6 +412,13 @@ void WorldOverlay::DrawFillBar(ImDrawList& list, const WorldFillBar& bar, const 
         {a.x + innerHeight * 0.3f, a.y + innerHeight * 0.12f},
         {std::max(a.x + innerHeight * 0.3f, b.x - innerHeight * 0.3f), a.y + innerHeight * 0.4f},
         Rgba(glm::vec4(1.0f, 1.0f, 1.0f, 0.35f)), innerHeight * 0.2f);
+}
+
+WorldOverlay::Rect WorldOverlay::LabelRect(const Text& text, const Placed& placed) const {
+    const float u = placed.unit;
+    const glm::vec2 size = text_.Measure(text.Runs(), text.FontSize() * 0.5f * 1.15f * u, 1e6f);
+    const glm::vec2 pad{10.0f * u, 4.0f * u};
+    return {placed.at - size * 0.5f - pad, placed.at + size * 0.5f + pad};
 }
 
 void WorldOverlay::DrawLabel(ImDrawList& list, const Text& text, const Placed& placed) {

@@ -27,7 +27,8 @@ class SceneRenderer;
 // with distance; far things are drawn first.
 //
 // Signs are laid out so that they read: each is kept inside the window, off the screen's buttons,
-// off the figures that must stay clear (the player) and off the signs placed before it; a sign
+// off the figures that must stay clear (the player), off the names over places and off the signs
+// placed before it; a sign
 // that had to move keeps a thin line to its place. Signs that can be acted on are placed first,
 // nearest to the player first; locked, calm and far ones step back (smaller, fainter) and are left
 // out when no free place is near.
@@ -85,6 +86,8 @@ private:
     void DrawSign(ImDrawList& list, const Engine::Render::WorldSign& sign, const Placed& placed);
     void DrawFillBar(ImDrawList& list, const Engine::Render::WorldFillBar& bar, const Placed& placed);
     void DrawLabel(ImDrawList& list, const Engine::UI::Text& text, const Placed& placed);
+    // Where a label's pill goes.
+    Rect LabelRect(const Engine::UI::Text& text, const Placed& placed) const;
     // The arrow's box with its tip at `tip`, pointing along `down` (unit length, screen).
     Rect ArrowBox(const glm::vec2& tip, const glm::vec2& down, float size) const;
     void DrawArrow(ImDrawList& list, const Engine::Render::GuideArrow& arrow, double seconds);

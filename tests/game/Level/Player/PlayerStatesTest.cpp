@@ -142,6 +142,22 @@ TEST_F(PlayerStatesTest, BuySpotHearsThePlayerEveryFrameAndLeavesTheSearchesMean
     EXPECT_EQ(gameManager_->Items().size(), 1u);
 }
 
+// Walking across a buy spot with the stick held never stops on it: the spot hears nothing, so
+// nothing is paid, until the player lets go on it.
+TEST_F(PlayerStatesTest, WalkingAcrossABuySpotWithTheStickHeldPaysNothing) {
+    ItemController& buy = Spot(ItemType::BuyUpdate, glm::vec3(0.0f, 0.0f, 1.0f), 1.0f);
+    int heard = 0;
+    buy.PLAYER_ON_ITEM.Add([&heard](ItemController*) { ++heard; });
+    gameManager_->AddItem(&buy);
+    StartWalking(0.0f, 0.0f);
+    for (int i = 0; i < 60; ++i) {
+        Step(1.0f / 60.0f);
+        ASSERT_EQ(State(), kWalk) << "frame " << i;
+    }
+    EXPECT_EQ(heard, 0);
+    EXPECT_GT(player_->Transform()->Position().z, 2.0f) << "the walk did not cross the spot";
+}
+
 TEST_F(PlayerStatesTest, CleaningCountsTheSpotDownToOneFinish) {
     ItemController& clean = Spot(ItemType::Clean, glm::vec3(0.0f), 0.25f);
     int finished = 0;
