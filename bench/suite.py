@@ -187,11 +187,18 @@ def store_commits(bench):
         data = json.loads(done.stdout[done.stdout.index("{"):])
     except ValueError:
         return None
-    times = sorted(b["real_time"] * {"ns": 1e-3, "us": 1.0, "ms": 1e3}.get(b.get("time_unit", "us"), 1.0)
-                   for b in data.get("benchmarks", []) if b.get("run_type") == "iteration")
-    if not times:
+    def us(b):
+        return b["real_time"] * {"ns": 1e-3, "us": 1.0, "ms": 1e3}.get(b.get("time_unit", "us"), 1.0)
+
+    benchmarks = data.get("benchmarks", [])
+    times = sorted(us(b) for b in benchmarks if b.get("run_type") == "iteration")
+    if times:
+        return names[0], times[len(times) // 2], times[-1]
+    # A benchmark that reports its aggregates only: the median and the mean of the repetitions.
+    by = {b.get("aggregate_name"): us(b) for b in benchmarks if b.get("run_type") == "aggregate"}
+    if "median" not in by:
         return None
-    return names[0], times[len(times) // 2], times[-1]
+    return names[0], by["median"], by.get("mean", by["median"])
 
 
 def store_tail(bench):
@@ -278,7 +285,8 @@ def rows_of(f):
                      t["max_cpu_us"] / 1000, t["max_cpu_us"] <= 2000))
     if f.get("store"):
         name, median, worst = f["store"]
-        rows.append((f"one committed save ({name})", "<= 50 us median", f"{median:.1f} us median, {worst:.1f} us worst",
+        rows.append((f"one committed save ({name})", "<= 50 us median",
+                     f"{median:.1f} us median, {worst:.1f} us worst (or mean of the repetitions)",
                      median, median <= 50))
     return rows
 
