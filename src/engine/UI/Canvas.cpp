@@ -8,6 +8,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/GridLayoutGroup.h"
+#include "engine/UI/ScaleToFitParent.h"
 
 namespace Engine::UI {
 
@@ -20,6 +21,7 @@ void LayoutTree(Scene::GameObject& object) {
         if (!c->Enabled()) continue;
         if (auto* fitter = dynamic_cast<AspectRatioFitter*>(c)) fitter->Apply();
         if (auto* grid = dynamic_cast<GridLayoutGroup*>(c)) grid->Apply();
+        if (auto* fit = dynamic_cast<ScaleToFitParent*>(c)) fit->Apply();
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) LayoutTree(*object.Child(i));
 }

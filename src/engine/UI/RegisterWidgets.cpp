@@ -9,6 +9,7 @@
 #include "engine/UI/InputField.h"
 #include "engine/UI/RawImage.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/ScaleToFitParent.h"
 #include "engine/UI/ScrollRect.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
@@ -32,6 +33,7 @@ void RegisterWidgets(Scene::ComponentRegistry& registry) {
     ScrollRect::Register(registry);
     GridLayoutGroup::Register(registry);
     Confetti::Register(registry);
+    ScaleToFitParent::Register(registry);
 }
 
 }  // namespace Engine::UI

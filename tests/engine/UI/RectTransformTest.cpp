@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "engine/UI/AspectRatioFitter.h"
+#include "engine/UI/ScaleToFitParent.h"
 #include "engine/UI/RectTransform.h"
 
 namespace {
@@ -146,6 +147,39 @@ TEST(AspectRatioFitterTest, ModesOnPortraitAndLandscapeScreens) {
         const glm::vec2 size = rt.Size();
         ui.canvas.Layout();
         EXPECT_EQ(rt.Size(), size);
+    }
+}
+
+// A portrait card in a landscape window is shrunk evenly, margin kept, and its buttons are hit where
+// they are drawn; where it fits it keeps its size.
+TEST(ScaleToFitParentTest, ACardShrinksToFitItsParentAndNeverGrows) {
+    struct Case {
+        const char* name;
+        glm::vec2 screen;
+        float expectedScale;
+    };
+    const Case cases[] = {
+        {"portrait: fits", {1080, 1920}, 1.0f},
+        {"landscape: limited by the height", {1920, 1080}, (1080.0f - 60.0f) / 1480.0f},
+        {"narrow: limited by the width", {600, 1920}, (600.0f - 60.0f) / 860.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiTestScene ui;
+        ui.canvas.SetScreenSize(c.screen);
+        auto& card = ui.canvasObject.AddChild(std::make_unique<Engine::Scene::GameObject>("Card"));
+        auto& rt = card.AddComponent<RectTransform>();
+        rt.SetSizeDelta({860, 1480});  // centred on the screen
+        card.AddComponent<Engine::UI::ScaleToFitParent>().SetMargin(30.0f);
+        auto& button = UiTestScene::AddWidget(card, "Close", 330, 1380, 200, 100);
+        ui.canvas.Layout();
+        ui.canvas.Layout();  // again: the same scale, not a smaller one
+        EXPECT_NEAR(rt.Scale().x, c.expectedScale, 1e-4f);
+        EXPECT_NEAR(rt.Scale().y, c.expectedScale, 1e-4f);
+        const auto drawn = UiTestScene::Rt(button).DrawnRect();
+        EXPECT_GE(drawn.y, 0.0f);
+        EXPECT_LE(drawn.y + drawn.height, c.screen.y);
+        EXPECT_TRUE(UiTestScene::Rt(button).Contains(drawn.Center()));
     }
 }
 

@@ -47,9 +47,11 @@ void GamePlayHudView::OnModelChanged(Domain::GameModel* model) {
     const int lvl = model->LoadLvl();
     const int progress = model->LoadProgress();
     const std::string cash = Utils::MathUtil::NiceCash(model->Cash);
-    // The first redraw only shows the wallet; later changes make the pill pulse.
-    if (!_shownCash.empty() && cash != _shownCash) PulseCash();
+    // The first redraw only shows the wallet; later gains make the pill pulse (payments fly their
+    // bills out instead, ten steps a second).
+    if (!_shownCash.empty() && cash != _shownCash && model->Cash > _lastCash) PulseCash();
     _shownCash = cash;
+    _lastCash = model->Cash;
     if (_cashText) _cashText->SetText(cash);
     if (_lvlText) _lvlText->SetText(std::to_string(lvl));
     if (_progressText) _progressText->SetText(ProgressText(progress, MaxProgress, lvl, MaxLevels));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Scene/ComponentRegistry.h"
@@ -42,7 +43,7 @@ public:
     Engine::Scene::Ref<Engine::UI::Button> _playersButton;
     Engine::Scene::Ref<Engine::UI::Button> _settingsButton;
     Engine::Scene::Ref<Engine::UI::Button> _shopButton;
-    // Optional: the wallet's pill, which pulses when the amount shown changes, and the banknotes
+    // Optional: the wallet's pill, which pulses when the amount shown grows, and the banknotes
     // that fly into it with a level's reward.
     Engine::Scene::Ref<Engine::Scene::GameObject> _cashPill;
     Engine::Scene::Ref<Engine::UI::Confetti> _rewardCoins;
@@ -60,6 +61,7 @@ private:
     void PulseCash();
 
     std::string _shownCash;
+    std::int64_t _lastCash = 0;
 
     Engine::UI::Button& RequireButton(const Engine::Scene::Ref<Engine::UI::Button>& button,
                                       const char* field) const;
