@@ -25,6 +25,12 @@ private:
     std::filesystem::path path_;
 };
 
+// For runs that open a window (the sanitizer build): at exit the leak checker's thread-stopping
+// tracer crashes among the GL driver's threads now and then ("Tracer caught signal 11"), which
+// fails the run without any leak found. Window runs check memory errors but not leaks; the
+// headless runs keep the leak check.
+inline const char* const kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 // `environment` entries are "NAME=VALUE" to set a variable for the game, or "NAME" to remove it.
 GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                 const std::vector<std::string>& environment = {});

@@ -64,7 +64,7 @@ TEST(WindowInputTest, MousePressesInTheWindowReachTheEventSystem) {
     // Under X, SDL talks to D-Bus, whose library keeps a buffer to the end; the sanitizer build is told.
     const std::vector<std::string> environment = {
         "DISPLAY=" + x.Display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
-        std::string("LSAN_OPTIONS=suppressions=") + BELLHOP_E2E_DIR + "/lsan.supp"};
+        std::string("LSAN_OPTIONS=suppressions=") + BELLHOP_E2E_DIR + "/lsan.supp", E2e::kNoLeakCheck};
 
     // Three seconds of play; the presses come as soon as the window is on the screen.
     auto game = std::async(std::launch::async, [&] {

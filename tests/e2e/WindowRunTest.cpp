@@ -13,7 +13,7 @@ using E2e::RunGame;
 using E2e::TempDir;
 
 // Offscreen OpenGL draws the same pixels as a screen would, without one.
-const std::vector<std::string> kOffscreen = {"SDL_VIDEODRIVER=offscreen"};
+const std::vector<std::string> kOffscreen = {"SDL_VIDEODRIVER=offscreen", E2e::kNoLeakCheck};
 
 struct Png {
     int width = 0;

@@ -29,7 +29,7 @@ TEST(WindowSignsTest, SignsReadInPortraitAndLandscape) {
         TempDir dir("signs" + size);
         auto run = RunGame({"--window", size, "--frames", "90", "--seed", "1", "--data-dir",
                             (dir.Path() / "data").string()},
-                           dir.Path(), {"SDL_VIDEODRIVER=offscreen"});
+                           dir.Path(), {"SDL_VIDEODRIVER=offscreen", E2e::kNoLeakCheck});
         ASSERT_EQ(run.status, 0) << size << ": " << run.output;
         ASSERT_TRUE(run.report.contains("screen")) << size;
         const std::vector<Rect> signs = Rects(run.report["screen"]["signs"]);
