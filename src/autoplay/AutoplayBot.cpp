@@ -21,6 +21,7 @@
 #include "game/Logger/Log.h"
 #include "game/Managers/GameManager.h"
 #include "game/Plugins/Joystick/Joystick.h"
+#include "game/UI/Hud/GamePlayHudView.h"
 
 namespace Autoplay {
 
@@ -46,6 +47,9 @@ constexpr double kAvoidUntaken = 10.0;
 constexpr double kHandBack = 15.0;
 // A roll flies from the shelf onto the stack in 0.3 s; then the player steps this far off the spot.
 constexpr double kPickUpDwell = 0.45;
+// The elevator opens the hotels list once per visit; standing in it this long with no list, a
+// person presses the screen's Hotels button instead.
+constexpr double kRideWait = 3.0;
 constexpr float kStepOffDistance = 1.2f;
 // Let go well inside a spot: the player still takes a step after the release.
 constexpr float kStandFraction = 0.5f;
@@ -259,6 +263,7 @@ void AutoplayBot::Drive(const Game::Session::PlayObjects& play, Engine::UI::Even
             StandAtStore(play);
         else
             KeepStanding(play, input);
+        if (_goal.kind == GoalKind::Ride) AskForTheHotels(play, input);
         return;
     }
     _standingSince = -1.0;
@@ -297,6 +302,22 @@ void AutoplayBot::KeepStanding(const Game::Session::PlayObjects& play, Engine::U
     _standingSince = _time;
     const glm::vec3 player = play.manager->Player->Transform()->Position();
     if (play.joystick->IsActiveAndEnabled()) Steer(play, input, _goal.position - player);
+}
+
+void AutoplayBot::AskForTheHotels(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input) {
+    if (!OnGoalSpot(play)) {
+        _ridingSince = -1.0;
+        return;
+    }
+    if (_ridingSince < 0.0) _ridingSince = _time;
+    if (_time - _ridingSince < kRideWait) return;
+    _ridingSince = _time;
+    auto* bar = ScreenButtons::FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
+    if (bar && ScreenButtons::Tap(input, _finger, bar->HotelsButton().Owner())) {
+        char line[120];
+        std::snprintf(line, sizeof line, "autoplay %.2f s: no hotels list in the elevator; pressing Hotels", _time);
+        Game::Logger::Log::Info(line);
+    }
 }
 
 void AutoplayBot::StandAtStore(const Game::Session::PlayObjects& play) {

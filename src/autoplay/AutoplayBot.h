@@ -74,6 +74,8 @@ private:
     void KeepStanding(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input);
     // On the store's spot: once the roll has landed, a step off, to stop on it again.
     void StandAtStore(const Game::Session::PlayObjects& play);
+    // In the elevator with no hotels list after a while: the screen's Hotels button opens it.
+    void AskForTheHotels(const Game::Session::PlayObjects& play, Engine::UI::EventSystem& input);
     glm::vec3 NextCorner(const glm::vec3& player);
     void CheckProgress();
     bool OnGoalSpot(const Game::Session::PlayObjects& play) const;
@@ -128,6 +130,7 @@ private:
     double _quietUntil = -1.0;
     double _hesitation = 0.0;
     double _setOffAt = 0.0;
+    double _ridingSince = -1.0;
 };
 
 }  // namespace Autoplay

@@ -64,8 +64,9 @@ bool ShopVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects&
         // Left open by a press that missed: shut it before walking on.
         if (shop->IsActive()) {
             finger.Release(input);
-            ScreenButtons::Tap(input, finger, shop->CloseBtn().Owner());
-            return true;
+            // A screen over the shop (the hotels list the elevator opened) goes first: trying the
+            // hidden close button for ever would hold the bot still.
+            return ScreenButtons::Tap(input, finger, shop->CloseBtn().Owner());
         }
         if (time < _nextStep) return false;
         _nextStep = time + kVisitEvery;
