@@ -25,6 +25,17 @@ double ThreadCpuMicroseconds() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+// A save of 200 bought rooms with their piles (and levels), as a large hotel has.
+void SaveRooms(Engine::Store::KeyValueStore& store, bool withLevels) {
+    for (int room = 0; room < 200; ++room) {
+        const std::string id = "Hotel1Room" + std::to_string(room);
+        store.SetInt("IsPurchased" + id, 1);
+        if (withLevels) store.SetInt("Lvl" + id, room % 4);
+        store.SetString("Cash" + id, std::to_string(room * 37));
+    }
+    store.Flush();
+}
+
 void BM_StoreFrameCommit(benchmark::State& state) {
     Engine::Core::Log::SetQuiet(true);
     const fs::path folder = fs::temp_directory_path() / ("bellhop-store-bench-" + std::to_string(::getpid()));
@@ -32,13 +43,7 @@ void BM_StoreFrameCommit(benchmark::State& state) {
     {
         Engine::Store::KeyValueStore store;
         store.Open(folder / "bellhop.sqlite");
-        for (int room = 0; room < 200; ++room) {
-            const std::string id = "Hotel1Room" + std::to_string(room);
-            store.SetInt("IsPurchased" + id, 1);
-            store.SetInt("Lvl" + id, room % 4);
-            store.SetString("Cash" + id, std::to_string(room * 37));
-        }
-        store.Flush();
+        SaveRooms(store, true);
 
         std::int64_t cash = 1'000'000;
         for (auto _ : state) {
@@ -69,12 +74,7 @@ void BM_StoreFrameCommitPercentiles(benchmark::State& state) {
     {
         Engine::Store::KeyValueStore store;
         store.Open(folder / "bellhop.sqlite");
-        for (int room = 0; room < 200; ++room) {
-            const std::string id = "Hotel1Room" + std::to_string(room);
-            store.SetInt("IsPurchased" + id, 1);
-            store.SetString("Cash" + id, std::to_string(room * 37));
-        }
-        store.Flush();
+        SaveRooms(store, false);
         Engine::Core::TimeHistogram times;
         double worstCpu = 0.0;
         std::int64_t waited = 0;
