@@ -87,5 +87,26 @@ class FaultyHotelFiles(unittest.TestCase):
             self.assertFalse(os.path.exists(out))
 
 
+class Lots(unittest.TestCase):
+    def test_each_area_for_sale_shows_a_lot_that_its_floor_covers_once_bought(self):
+        data = hotel1()
+        _, _, scene, _ = gen.build_hotel(data, "hotel1.py")
+        level = scene["objects"][0]
+        lots = {o["name"]: o for o in next(c for c in level["children"] if c["name"] == "Lots")["children"]}
+        self.assertEqual(sorted(lots), ["Area%dLot" % a["number"] for a in data["areas"] if a["number"] > 1])
+        for a in data["areas"][1:]:
+            with self.subTest(area=a["number"]):
+                lot = lots["Area%dLot" % a["number"]]
+                (cx, cz), (sx, sz) = a["floor"]["center"], a["floor"]["size"]
+                self.assertEqual(lot["position"], [cx, 0, cz])
+                for piece in lot["children"]:
+                    x, y, z = piece["position"]
+                    w, h, d = piece["components"][0]["size"]
+                    # Inside the floor's box (top at 0, 0.2 deep) and its outline: hidden under it once bought.
+                    self.assertTrue(-0.2 < y - h / 2 and y + h / 2 < 0, piece["name"])
+                    self.assertTrue(abs(x) + w / 2 <= sx / 2 and abs(z) + d / 2 <= sz / 2, piece["name"])
+                    self.assertNotIn("nav", piece["components"][0], piece["name"])
+
+
 if __name__ == "__main__":
     sys.exit(unittest.main())

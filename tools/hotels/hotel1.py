@@ -153,6 +153,42 @@ HOTEL = {
     # Bought once the hotel reaches its last level; it leads to hotel 2.
     "elevator": {"area": 3, "price": 1500, "position": [14.0, 0, 1.0], "yaw": 0, "buy_spot": [14.0, 0, -1.3]},
 
+    # The beach behind the inn: sand, a row of palms and sunshades, the sea beyond.
+    "decor": [
+        {"name": "Sand", "center": [5, -0.08, 20.5], "size": [120, 0.02, 9], "color": [0.96, 0.88, 0.70, 1],
+         "shadow": False},
+        {"name": "Foam", "center": [5, -0.07, 21.6], "size": [120, 0.02, 1.2], "color": [0.97, 0.98, 1.0, 1],
+         "shadow": False},
+        {"name": "Shallows", "center": [5, -0.075, 23.7], "size": [120, 0.02, 3], "color": [0.45, 0.78, 0.86, 1],
+         "shadow": False},
+        {"name": "Sea", "center": [5, -0.085, 165], "size": [400, 0.02, 280], "color": [0.24, 0.58, 0.80, 1],
+         "shadow": False},
+        {"name": "PalmTrunkA", "shape": "cylinder", "center": [-6, 1.2, 18], "size": [0.3, 2.4, 0.3],
+         "color": [0.55, 0.40, 0.26, 1]},
+        {"name": "PalmCrownA", "shape": "sphere", "center": [-6, 2.6, 18], "size": [2.2, 0.7, 2.2],
+         "color": [0.26, 0.62, 0.34, 1]},
+        {"name": "PalmTrunkB", "shape": "cylinder", "center": [6, 1.2, 18.4], "size": [0.3, 2.4, 0.3],
+         "color": [0.55, 0.40, 0.26, 1]},
+        {"name": "PalmCrownB", "shape": "sphere", "center": [6, 2.6, 18.4], "size": [2.2, 0.7, 2.2],
+         "color": [0.26, 0.62, 0.34, 1]},
+        {"name": "PalmTrunkC", "shape": "cylinder", "center": [17, 1.2, 18], "size": [0.3, 2.4, 0.3],
+         "color": [0.55, 0.40, 0.26, 1]},
+        {"name": "PalmCrownC", "shape": "sphere", "center": [17, 2.6, 18], "size": [2.2, 0.7, 2.2],
+         "color": [0.26, 0.62, 0.34, 1]},
+        {"name": "ShadePoleA", "shape": "cylinder", "center": [-1, 0.8, 19.4], "size": [0.08, 1.6, 0.08],
+         "color": [0.92, 0.92, 0.92, 1]},
+        {"name": "ShadeA", "shape": "cylinder", "center": [-1, 1.6, 19.4], "size": [2.0, 0.12, 2.0],
+         "color": [0.92, 0.36, 0.32, 1]},
+        {"name": "TowelA", "center": [-1, -0.06, 20.4], "size": [1.7, 0.02, 0.8], "color": [0.98, 0.84, 0.30, 1],
+         "shadow": False},
+        {"name": "ShadePoleB", "shape": "cylinder", "center": [11, 0.8, 19.6], "size": [0.08, 1.6, 0.08],
+         "color": [0.92, 0.92, 0.92, 1]},
+        {"name": "ShadeB", "shape": "cylinder", "center": [11, 1.6, 19.6], "size": [2.0, 0.12, 2.0],
+         "color": [0.30, 0.62, 0.86, 1]},
+        {"name": "TowelB", "center": [11, -0.06, 20.6], "size": [1.7, 0.02, 0.8], "color": [0.95, 0.45, 0.55, 1],
+         "shadow": False},
+    ],
+
     # One pool per guest look; count is how many of that look can be in the hotel at once.
     "guests": [
         {"name": "Tourist", "sex": 0, "shirt": [0.95, 0.55, 0.25, 1], "trousers": [0.25, 0.35, 0.55, 1],

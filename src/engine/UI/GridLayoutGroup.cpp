@@ -1,5 +1,7 @@
 #include "engine/UI/GridLayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/Core/JsonGlm.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/GameObject.h"
@@ -15,7 +17,8 @@ void GridLayoutGroup::Register(Scene::ComponentRegistry& registry) {
         .Field("paddingRight", &GridLayoutGroup::paddingRight_)
         .Field("paddingTop", &GridLayoutGroup::paddingTop_)
         .Field("paddingBottom", &GridLayoutGroup::paddingBottom_)
-        .Field("constraintCount", &GridLayoutGroup::constraintCount_);
+        .Field("constraintCount", &GridLayoutGroup::constraintCount_)
+        .Field("centerRows", &GridLayoutGroup::centerRows_);
 }
 
 void GridLayoutGroup::SetPadding(float left, float right, float top, float bottom) {
@@ -34,6 +37,21 @@ glm::vec2 GridLayoutGroup::CellOrigin(int index) const {
 }
 
 void GridLayoutGroup::Apply() {
+    int count = 0;
+    for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
+        Scene::GameObject* child = Owner().Child(i);
+        if (child->ActiveSelf() && child->GetComponent<RectTransform>()) ++count;
+    }
+    const int columns = ConstraintCount();
+    const RectTransform* own = Owner().GetComponent<RectTransform>();
+    const float inner = own ? own->Size().x - paddingLeft_ - paddingRight_ : 0.0f;
+    // How far a row of n cells moves right to sit in the middle of the grid.
+    const auto rowShift = [&](int row) {
+        if (!centerRows_ || !own) return 0.0f;
+        const int n = std::min(columns, count - row * columns);
+        const float width = static_cast<float>(n) * cellSize_.x + static_cast<float>(n - 1) * spacing_.x;
+        return std::max(0.0f, (inner - width) * 0.5f);
+    };
     int index = 0;
     for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
         Scene::GameObject* child = Owner().Child(i);
@@ -43,7 +61,8 @@ void GridLayoutGroup::Apply() {
         // Anchored at the grid's top-left corner, so the anchored position is the offset inside the grid.
         rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rt->SetSizeDelta(cellSize_);
-        rt->SetAnchoredPosition(CellOrigin(index) + cellSize_ * rt->Pivot());
+        rt->SetAnchoredPosition(CellOrigin(index) + glm::vec2(rowShift(index / columns), 0.0f) +
+                                cellSize_ * rt->Pivot());
         ++index;
     }
 }

@@ -12,6 +12,7 @@ namespace Engine::UI {
 
 // Lays the active children out in rows of constraintCount cells, left to right and top to bottom,
 // starting at the padding's top-left corner. Each cell gets cellSize; the children keep their pivots.
+// With centerRows each row sits in the middle of the grid's width between the paddings instead.
 class GridLayoutGroup : public Scene::Component {
 public:
     static void Register(Scene::ComponentRegistry& registry);
@@ -28,6 +29,8 @@ public:
     // The fixed number of columns, at least 1.
     int ConstraintCount() const { return constraintCount_ < 1 ? 1 : constraintCount_; }
     void SetConstraintCount(int columns) { constraintCount_ = columns; }
+    bool CenterRows() const { return centerRows_; }
+    void SetCenterRows(bool center) { centerRows_ = center; }
 
     // The top-left corner of cell i relative to the grid's own top-left corner.
     glm::vec2 CellOrigin(int index) const;
@@ -42,6 +45,7 @@ private:
     float paddingTop_ = 0.0f;
     float paddingBottom_ = 0.0f;
     int constraintCount_ = 1;
+    bool centerRows_ = false;
 };
 
 }  // namespace Engine::UI

@@ -157,11 +157,13 @@ TEST(ScaleToFitParentTest, ACardShrinksToFitItsParentAndNeverGrows) {
         const char* name;
         glm::vec2 screen;
         float expectedScale;
+        float maxHeightShare = 1.0f;
     };
     const Case cases[] = {
         {"portrait: fits", {1080, 1920}, 1.0f},
         {"landscape: limited by the height", {1920, 1080}, (1080.0f - 60.0f) / 1480.0f},
         {"narrow: limited by the width", {600, 1920}, (600.0f - 60.0f) / 860.0f},
+        {"held to a share of the height", {1080, 1920}, 0.5f * 1920.0f / 1480.0f, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +172,9 @@ TEST(ScaleToFitParentTest, ACardShrinksToFitItsParentAndNeverGrows) {
         auto& card = ui.canvasObject.AddChild(std::make_unique<Engine::Scene::GameObject>("Card"));
         auto& rt = card.AddComponent<RectTransform>();
         rt.SetSizeDelta({860, 1480});  // centred on the screen
-        card.AddComponent<Engine::UI::ScaleToFitParent>().SetMargin(30.0f);
+        auto& fit = card.AddComponent<Engine::UI::ScaleToFitParent>();
+        fit.SetMargin(30.0f);
+        fit.SetMaxHeightShare(c.maxHeightShare);
         auto& button = UiTestScene::AddWidget(card, "Close", 330, 1380, 200, 100);
         ui.canvas.Layout();
         ui.canvas.Layout();  // again: the same scale, not a smaller one

@@ -220,4 +220,24 @@ TEST(GridLayoutGroupTest, PlacesActiveChildrenInRows) {
     EXPECT_EQ(grid.CellOrigin(2), glm::vec2(5, 15 + 200));
 }
 
+// Centred rows: a full row of three fills 320 of the 390 between the paddings; the last row's one
+// cell sits in the middle on its own.
+TEST(GridLayoutGroupTest, CentredRowsSitInTheMiddleOfTheGrid) {
+    UiTestScene ui;
+    auto& content = UiTestScene::AddWidget(ui.canvasObject, "Content", 20, 30, 400, 600);
+    auto& grid = content.AddComponent<Engine::UI::GridLayoutGroup>();
+    grid.SetCellSize({100, 80});
+    grid.SetSpacing({10, 20});
+    grid.SetPadding(5, 5, 0, 0);
+    grid.SetConstraintCount(3);
+    grid.SetCenterRows(true);
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(&UiTestScene::AddWidget(content, "Cell", 0, 0, 1, 1));
+    ui.canvas.Layout();
+    EXPECT_FLOAT_EQ(UiTestScene::Rt(*cells[0]).Rect().x, 20 + 5 + 35);
+    EXPECT_FLOAT_EQ(UiTestScene::Rt(*cells[2]).Rect().x, 20 + 5 + 35 + 220);
+    EXPECT_FLOAT_EQ(UiTestScene::Rt(*cells[3]).Rect().x, 20 + 5 + 145);
+    EXPECT_FLOAT_EQ(UiTestScene::Rt(*cells[3]).Rect().y, 30 + 100);
+}
+
 }  // namespace
