@@ -130,7 +130,8 @@ void FrontEnd::Present() {
 }
 
 FrontEnd::ScreenFacts FrontEnd::LastScreen() const {
-    return {widgets_->SignRects(), widgets_->KeepOutRects(), scene_->WindowViewProjection()};
+    return {widgets_->SignRects(), widgets_->KeepOutRects(), widgets_->ArrowRects(), widgets_->ArrowPlaces(),
+            scene_->WindowViewProjection()};
 }
 
 bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {

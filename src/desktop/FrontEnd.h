@@ -51,10 +51,12 @@ public:
 
     std::uint64_t FramesShown() const { return framesShown_; }
     // What the last frame showed, in window pixels: the world's signs, what they keep off (buttons,
-    // the top bar), and the world-to-screen matrix (column-major) of the game's view.
+    // the top bar), the guide arrows, and the world-to-screen matrix (column-major) of the game's view.
     struct ScreenFacts {
         std::vector<glm::vec4> signs;
         std::vector<glm::vec4> keepOut;
+        std::vector<glm::vec4> arrows;
+        std::vector<glm::vec2> arrowPlaces;  // where each arrow's tip would be with nothing in the way
         glm::mat4 viewProjection{1.0f};
     };
     ScreenFacts LastScreen() const;
