@@ -48,18 +48,31 @@ void NavAgent::Register(Scene::ComponentRegistry& registry) {
         .Field("acceleration", &NavAgent::acceleration)
         .Field("radius", &NavAgent::radius)
         .Field("stoppingDistance", &NavAgent::stoppingDistance)
-        .Field("angularSpeed", &NavAgent::angularSpeed);
+        .Field("angularSpeed", &NavAgent::angularSpeed)
+        .Field("solid", &NavAgent::solid);
 }
 
 NavAgent::~NavAgent() {
     if (system_ && registered_) system_->Unregister(*this);
+    if (system_ && isBody_) system_->RemoveBody(*this);
+}
+
+void NavAgent::Awake() {
+    Scene::World* world = GetWorld();
+    Runtime* runtime = world ? world->GetRuntime() : nullptr;
+    system_ = runtime ? &runtime->GetNavigation() : nullptr;
+    // A body for as long as it lives: a character standing with its agent off is still in the way.
+    if (system_) system_->AddBody(*this);
 }
 
 void NavAgent::OnEnable() {
     Scene::World* world = GetWorld();
     Runtime* runtime = world ? world->GetRuntime() : nullptr;
     system_ = runtime ? &runtime->GetNavigation() : nullptr;
-    if (system_) system_->Register(*this);
+    if (system_) {
+        system_->AddBody(*this);
+        system_->Register(*this);
+    }
 }
 
 void NavAgent::OnDisable() {
@@ -222,7 +235,8 @@ void NavAgent::Move(const glm::vec3& delta) {
         return;
     }
     const dtCrowdAgent* agent = system_->Crowd()->getAgent(crowdIndex_);
-    SlideTo(glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]) + delta);
+    const glm::vec3 from(agent->npos[0], agent->npos[1], agent->npos[2]);
+    SlideTo(from + system_->AmongBodies(*this, from, delta));
 }
 
 void NavAgent::SlideTo(const glm::vec3& target) {

@@ -25,6 +25,10 @@ class NavigationSystem;
 //   along walls, never off the mesh. Writing the object's position while the agent is enabled
 //   does the same at the next navigation update (a jump of more than 2 units is a teleport to the
 //   nearest mesh point); Move constrains at once, so the character is never drawn inside a wall.
+//   Move also keeps the character out of the bodies of the other characters (every solid agent
+//   whose object is active, enabled or not: a guest standing in a queue too): walking into one
+//   it slides along it, or veers round it when it walks straight at it, and an overlap (someone
+//   walked into it) is pushed apart softly over a few frames.
 class NavAgent : public Scene::Component {
 public:
     static void Register(Scene::ComponentRegistry& registry);
@@ -37,6 +41,9 @@ public:
     float radius = 0.25f;
     float stoppingDistance = 0.0f;
     float angularSpeed = 720.0f;  // degrees per second; 0 leaves the facing alone
+    // Whether a character moved by Move is kept out of this one's body. Off for a character drawn
+    // away from where its agent stands (lying on a bed).
+    bool solid = true;
 
     // Sends the agent to the mesh point nearest `destination`; a destination off the mesh (or out of
     // reach) is replaced by the nearest reachable point, with a warning naming the object. Answers
@@ -64,6 +71,7 @@ public:
     // Whether the agent stands on a mesh in the crowd now.
     bool IsOnNavMesh() const { return crowdIndex_ >= 0; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -93,6 +101,8 @@ private:
 
     NavigationSystem* system_ = nullptr;
     bool registered_ = false;
+    // Listed among the bodies that a directly moved character is kept out of.
+    bool isBody_ = false;
     int crowdIndex_ = -1;
     glm::vec3 lastWritten_{0.0f};
     glm::vec3 stepFrom_{0.0f}, stepTo_{0.0f};

@@ -30,6 +30,12 @@ constexpr int kMaxCrowdSteps = 8;
 // triangle's bounds still counts as on it.
 constexpr float kFloorGridCell = 4.0f;
 constexpr float kFloorEdge = 1e-3f;
+// An overlap between a directly moved character and another body shrinks at this rate (per
+// second: a tenth of it is left after about 0.2 s), never faster than kMaxPushSpeed.
+constexpr float kPushRate = 12.0f;
+constexpr float kMaxPushSpeed = 3.0f;
+// Walking straight at a body, this share of the blocked speed carries the character round it.
+constexpr float kVeer = 0.5f;
 
 bool SceneHasWalkable(const Scene::Scene& scene) {
     std::vector<Render::MeshShape*> shapes;
@@ -73,9 +79,11 @@ NavigationSystem::NavigationSystem(Scene::World& world, Scene::SceneManager* sce
 
 NavigationSystem::~NavigationSystem() {
     if (scenes_) scenes_->SCENE_LOADED.Remove({this, &NavigationSystem::OnSceneLoaded});
-    for (NavAgent* agent : agents_) {
+    // Every agent is a body (listed from its Awake or first OnEnable on).
+    for (NavAgent* agent : bodies_) {
         agent->system_ = nullptr;
         agent->registered_ = false;
+        agent->isBody_ = false;
         agent->crowdIndex_ = -1;
     }
 }
@@ -185,6 +193,7 @@ void NavigationSystem::Update(float deltaSeconds) {
         rebakeRequested_ = false;
         Rebake();
     }
+    frameSeconds_ = std::max(0.0f, deltaSeconds);
     if (!crowd_) return;
     // Moves made to the agents' objects since the last frame are taken in every frame, so that the
     // crowd steers around where characters really are.
@@ -216,6 +225,52 @@ void NavigationSystem::Unregister(NavAgent& agent) {
     RemoveFromCrowd(agent);
     agents_.erase(std::remove(agents_.begin(), agents_.end(), &agent), agents_.end());
     agent.registered_ = false;
+}
+
+void NavigationSystem::AddBody(NavAgent& agent) {
+    if (agent.isBody_) return;
+    bodies_.push_back(&agent);
+    agent.isBody_ = true;
+}
+
+void NavigationSystem::RemoveBody(NavAgent& agent) {
+    if (!agent.isBody_) return;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &agent), bodies_.end());
+    agent.isBody_ = false;
+}
+
+glm::vec3 NavigationSystem::AmongBodies(const NavAgent& mover, const glm::vec3& from, const glm::vec3& delta) const {
+    const glm::vec2 at(from.x, from.z);
+    glm::vec2 step(delta.x, delta.z);
+    const float wanted = glm::length(step);
+    glm::vec2 push(0.0f);
+    for (const NavAgent* body : bodies_) {
+        if (body == &mover || !body->solid || !body->Owner().ActiveInHierarchy()) continue;
+        const glm::vec3 p = body->GetTransform().Position();
+        if (std::abs(p.y - from.y) > settings_.agentHeight) continue;  // another storey
+        const glm::vec2 away = at - glm::vec2(p.x, p.z);
+        const float reach = std::max(0.0f, mover.radius) + std::max(0.0f, body->radius);
+        const float distanceSquared = glm::dot(away, away);
+        if (distanceSquared >= reach * reach) continue;
+        const float distance = std::sqrt(distanceSquared);
+        // Standing on the same point: back out the way it came.
+        glm::vec2 normal = distance > 1e-4f ? away / distance
+                           : wanted > 1e-6f ? -step / wanted
+                                            : glm::vec2(1.0f, 0.0f);
+        push += normal * (reach - distance);
+        const float into = glm::dot(step, normal);
+        if (into >= 0.0f) continue;
+        // The part into the body is turned along it, to the side the step already leans to.
+        step -= normal * into;
+        const glm::vec2 side(-normal.y, normal.x);
+        step += side * (glm::dot(step, side) >= 0.0f ? -into : into) * kVeer;
+    }
+    const float length = glm::length(step);
+    if (length > wanted && length > 0.0f) step *= wanted / length;
+    glm::vec2 shove = push * (1.0f - std::exp(-kPushRate * frameSeconds_));
+    const float most = kMaxPushSpeed * frameSeconds_;
+    if (glm::length(shove) > most) shove *= most / glm::length(shove);
+    return glm::vec3(step.x + shove.x, delta.y, step.y + shove.y);
 }
 
 void NavigationSystem::AddToCrowd(NavAgent& agent) {

@@ -94,6 +94,8 @@ public:
     bool Raycast(const glm::vec3& from, const glm::vec3& to, glm::vec3& hit);
 
     std::size_t AgentCount() const { return agents_.size(); }
+    // Agents that a directly moved character is kept out of (enabled or not).
+    std::size_t BodyCount() const { return bodies_.size(); }
 
 private:
     friend class NavAgent;
@@ -117,6 +119,12 @@ private:
     void Unregister(NavAgent& agent);
     void AddToCrowd(NavAgent& agent);
     void RemoveFromCrowd(NavAgent& agent);
+    void AddBody(NavAgent& agent);
+    void RemoveBody(NavAgent& agent);
+    // The move a directly steered agent standing at `from` makes of `delta` among the other
+    // characters' bodies: the part into a body it overlaps turned along that body, plus this
+    // frame's share of the push out of every overlap.
+    glm::vec3 AmongBodies(const NavAgent& mover, const glm::vec3& from, const glm::vec3& delta) const;
     dtCrowd* Crowd() { return crowd_.get(); }
     dtNavMeshQuery* Query() { return query_.get(); }
     const dtQueryFilter* Filter() const;
@@ -144,10 +152,13 @@ private:
     // By serial: a new scene may be made where a removed one lived.
     std::vector<std::uint64_t> bakedScenes_;
     std::vector<NavAgent*> agents_;
+    std::vector<NavAgent*> bodies_;
     int bakeCount_ = 0;
     int stepCount_ = 0;
     // Game time since the crowd's last step.
     float sinceStep_ = 0.0f;
+    // The length of the frame being run: how much of an overlap is pushed apart in it.
+    float frameSeconds_ = 0.0f;
     bool rebakeRequested_ = false;
 
     static constexpr int kMaxPathPolys = 256;

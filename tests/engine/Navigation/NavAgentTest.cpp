@@ -166,6 +166,99 @@ TEST_F(NavAgentTest, AGuestInACorridorStepsAroundAStandingPlayer) {
     EXPECT_GT(closest, player.radius + guest.radius * 0.6f) << "the guest walked through the player";
 }
 
+// The player walking at a character that stands (agent off, as in a queue) or walks is kept out
+// of its body without being stopped: it slides past or veers round it. A character that is not
+// solid (lying on a bed away from where it stands) or is hidden is no body.
+TEST_F(NavAgentTest, ThePlayerIsKeptOutOfOtherCharactersAndWalksOnRoundThem) {
+    AddFloor("Floor", {0, 0, 0}, 16, 8);
+    struct Case {
+        const char* what;
+        float offset;  // of the player's line from the character's centre
+        bool enabled, solid, active;
+    } cases[] = {
+        {"head-on into a standing guest", 0.0f, false, true, true},
+        {"glancing a standing guest", 0.3f, false, true, true},
+        {"head-on into a guest whose agent is on", 0.0f, true, true, true},
+        {"a guest lying elsewhere", 0.0f, false, false, true},
+        {"a hidden guest", 0.0f, false, true, false},
+    };
+    NavAgent& player = AddAgent("Player", {-3, 0, 0});
+    NavAgent& guest = AddAgent("Guest", {0, 0, 0});
+    const float reach = player.radius + guest.radius;
+    ASSERT_TRUE(Nav().Rebake());
+    RunFrames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        guest.Owner().SetActive(true);
+        guest.SetEnabled(true);
+        guest.Warp({0, 0, 0});
+        guest.SetEnabled(c.enabled);
+        guest.solid = c.solid;
+        guest.Owner().SetActive(c.active);
+        player.Warp({-3, 0, c.offset});
+        const bool body = c.solid && c.active;
+        float closest = 100.0f;
+        // 4 units a second for 2 s along +x.
+        for (int i = 0; i < 2 * kFps; ++i) {
+            player.Move({4.0f / kFps, 0, 0});
+            RunFrames(1);
+            closest = std::min(closest, Horizontal(player.Owner().GetTransform().Position(),
+                                                   guest.Owner().GetTransform().Position()));
+        }
+        const glm::vec3 end = player.Owner().GetTransform().Position();
+        EXPECT_TRUE(Nav().IsOnMesh(end, 0.01f));
+        if (body) {
+            EXPECT_GT(closest, reach - 0.1f) << "walked into the guest";
+            EXPECT_GT(end.x, 2.0f) << "stopped by the guest at " << end.x << "," << end.z;
+        } else {
+            EXPECT_LT(closest, 0.1f) << "kept out of what is no body";
+            EXPECT_NEAR(end.x, 5.0f, 0.05f);
+        }
+    }
+    // Standing inside a character (it walked into the player), the player is pushed out softly:
+    // not at once, but within a quarter of a second.
+    guest.Owner().SetActive(true);
+    guest.solid = true;
+    guest.SetEnabled(false);
+    player.Warp({0.1f, 0, 0.05f});
+    player.Move({0, 0, 0});
+    RunFrames(1);
+    EXPECT_LT(Horizontal(player.Owner().GetTransform().Position(), {0, 0, 0}), reach - 0.1f);
+    for (int i = 0; i < kFps / 4; ++i) {
+        player.Move({0, 0, 0});
+        RunFrames(1);
+    }
+    EXPECT_GT(Horizontal(player.Owner().GetTransform().Position(), {0, 0, 0}), reach - 0.03f);
+}
+
+// A queue of standing guests beside a wall, with a lane just the player's width between them: the
+// player pushing along the queue and into it slides down the lane to its end, never through a
+// guest nor into the wall.
+TEST_F(NavAgentTest, ThePlayerPushingAlongAQueueSlidesDownItToTheEnd) {
+    AddFloor("Floor", {0, 0, 0}, 16, 8);
+    AddBlock("Wall", {0, 0, 0.8f + 1.0f}, 10, 2);  // its face at z = 0.8
+    std::vector<NavAgent*> queue;
+    for (int i = 0; i < 5; ++i) queue.push_back(&AddAgent("Guest" + std::to_string(i), {-2.0f + i, 0, 0}));
+    NavAgent& player = AddAgent("Player", {-4, 0, 0.5f});
+    ASSERT_TRUE(Nav().Rebake());
+    RunFrames(1);
+    for (NavAgent* guest : queue) guest->SetEnabled(false);
+    float closest = 100.0f;
+    // Along the queue, and a little into it.
+    const int frames = RunUntil(
+        [&] {
+            player.Move(glm::vec3(4.0f, 0, -1.0f) / static_cast<float>(kFps));
+            const glm::vec3 p = player.Owner().GetTransform().Position();
+            for (NavAgent* guest : queue)
+                closest = std::min(closest, Horizontal(p, guest->Owner().GetTransform().Position()));
+            EXPECT_TRUE(Nav().IsOnMesh(p, 0.01f));
+            return p.x > 3.0f;
+        },
+        4 * kFps);
+    EXPECT_GT(frames, 0) << "stopped at " << player.Owner().GetTransform().Position().x;
+    EXPECT_GT(closest, player.radius + queue[0]->radius - 0.1f);
+}
+
 TEST_F(NavAgentTest, ACrowdCrossingARoomOfFurnitureArrivesAndIsNeverDrawnInsideIt) {
     // The crowd steps less often than frames are drawn; every frame, between steps too, each
     // character stands on the floor clear of the blocks, and every one of them gets there.

@@ -157,6 +157,10 @@ void UnitView::SetAgentEnabled(bool enabled) {
     if (Engine::Navigation::NavAgent* agent = NavAgent()) agent->SetEnabled(enabled);
 }
 
+void UnitView::SetSolid(bool solid) {
+    if (Engine::Navigation::NavAgent* agent = NavAgent()) agent->solid = solid;
+}
+
 bool UnitView::SetDestination(const glm::vec3& position) {
     Engine::Navigation::NavAgent* agent = NavAgent();
     if (!agent) return false;

@@ -75,6 +75,9 @@ public:
 
     // Switches the navigation agent on or off; nothing without an agent.
     void SetAgentEnabled(bool enabled);
+    // Whether the player is kept out of this character's body (off while it lies away from where
+    // it stands).
+    void SetSolid(bool solid);
     // Sends the agent (switched on) toward `position`; answers whether it walks.
     bool SetDestination(const glm::vec3& position);
     void SetSpeed(float unitsPerSecond);

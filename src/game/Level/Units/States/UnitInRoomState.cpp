@@ -23,6 +23,8 @@ void UnitInRoomState::Initialize() {
     const Entity::Room::RoomView& roomView = _room->View();
     const Engine::Scene::GameObject* bed = roomView._customerPosition.Get();
     view.SetAgentEnabled(false);
+    // The body lies on the bed, away from where the guest stands.
+    view.SetSolid(false);
     view.SetEuler(bed ? bed->GetTransform().EulerAngles() : roomView.GetTransform().EulerAngles());
     Engine::Scene::Transform& body = view.LocalTransform();
     _initLocalPosition = body.LocalPosition();
@@ -36,6 +38,7 @@ void UnitInRoomState::Dispose() {
     if (!_sleeping) return;
     _sleeping = false;
     _unit->View().LocalTransform().SetLocalPosition(_initLocalPosition);
+    _unit->View().SetSolid(true);
     _timer->TICK.Remove({this, &UnitInRoomState::OnTick});
 }
 
