@@ -207,17 +207,23 @@ int Application::Run() {
             for (const glm::vec4& r : list) out.push_back({r.x, r.y, r.z, r.w});
             return out;
         };
+        auto points = [](const std::vector<glm::vec2>& list) {
+            nlohmann::json out = nlohmann::json::array();
+            for (const glm::vec2& p : list) out.push_back({p.x, p.y});
+            return out;
+        };
         std::vector<float> matrix;
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r) matrix.push_back(screen.viewProjection[c][r]);
-        nlohmann::json piles = nlohmann::json::array(), packs = nlohmann::json::array();
+        nlohmann::json piles = nlohmann::json::array();
         for (const auto& pile : screen.cashPiles) piles.push_back({pile.at.x, pile.at.y, pile.amount});
-        for (const glm::vec2& p : screen.cashPacks) packs.push_back({p.x, p.y});
         report["screen"] = {{"signs", rects(screen.signs)},
                             {"keep_out", rects(screen.keepOut)},
+                            {"arrows", rects(screen.arrows)},
+                            {"arrow_places", points(screen.arrowPlaces)},
                             {"view_projection", matrix},
                             {"cash_piles", piles},
-                            {"cash_packs", packs}};
+                            {"cash_packs", points(screen.cashPacks)}};
     }
     session.Report(report);
     report["errors"] = Log::ErrorCount();

@@ -132,7 +132,8 @@ void FrontEnd::Present() {
 }
 
 FrontEnd::ScreenFacts FrontEnd::LastScreen() const {
-    ScreenFacts facts{widgets_->SignRects(), widgets_->KeepOutRects(), scene_->WindowViewProjection(), {}, {}};
+    ScreenFacts facts{widgets_->SignRects(), widgets_->KeepOutRects(), widgets_->ArrowRects(),
+                      widgets_->ArrowPlaces(), scene_->WindowViewProjection(), {}, {}};
     const glm::vec2 size = window_->Size();
     for (const SceneRenderer::SeenBills& bills : scene_->Bills()) {
         if (!bills.pile && !bills.flying) continue;

@@ -53,9 +53,9 @@ public:
 
     std::uint64_t FramesShown() const { return framesShown_; }
     // What the last frame showed, in window pixels: the world's signs, what they keep off (buttons,
-    // the top bar), the world-to-screen matrix (column-major) of the game's view, and where the
-    // money inside the window was: each pile's place with the amount it shows, and each pack in
-    // flight.
+    // the top bar), the guide arrows, the world-to-screen matrix (column-major) of the game's view,
+    // and where the money inside the window was: each pile's place with the amount it shows, and
+    // each pack in flight.
     struct CashPile {
         glm::vec2 at;
         std::int64_t amount;
@@ -63,6 +63,8 @@ public:
     struct ScreenFacts {
         std::vector<glm::vec4> signs;
         std::vector<glm::vec4> keepOut;
+        std::vector<glm::vec4> arrows;
+        std::vector<glm::vec2> arrowPlaces;  // where each arrow's tip would be with nothing in the way
         glm::mat4 viewProjection{1.0f};
         std::vector<CashPile> cashPiles;
         std::vector<glm::vec2> cashPacks;
