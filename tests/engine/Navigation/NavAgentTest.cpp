@@ -200,7 +200,7 @@ TEST_F(NavAgentTest, ThePlayerIsKeptOutOfOtherCharactersAndWalksOnRoundThem) {
         float closest = 100.0f;
         // 4 units a second for 2 s along +x.
         for (int i = 0; i < 2 * kFps; ++i) {
-            player.Move({4.0f / kFps, 0, 0});
+            player.Steer({4.0f / kFps, 0, 0});
             RunFrames(1);
             closest = std::min(closest, Horizontal(player.Owner().GetTransform().Position(),
                                                    guest.Owner().GetTransform().Position()));
@@ -221,14 +221,18 @@ TEST_F(NavAgentTest, ThePlayerIsKeptOutOfOtherCharactersAndWalksOnRoundThem) {
     guest.solid = true;
     guest.SetEnabled(false);
     player.Warp({0.1f, 0, 0.05f});
-    player.Move({0, 0, 0});
+    player.Steer({0, 0, 0});
     RunFrames(1);
     EXPECT_LT(Horizontal(player.Owner().GetTransform().Position(), {0, 0, 0}), reach - 0.1f);
     for (int i = 0; i < kFps / 4; ++i) {
-        player.Move({0, 0, 0});
+        player.Steer({0, 0, 0});
         RunFrames(1);
     }
     EXPECT_GT(Horizontal(player.Owner().GetTransform().Position(), {0, 0, 0}), reach - 0.03f);
+    // A character stepping exactly onto its spot (Move) is not held off by one standing there.
+    player.Warp({-0.6f, 0, 0});
+    player.Move({0.6f, 0, 0});
+    EXPECT_LT(Horizontal(player.Owner().GetTransform().Position(), {0, 0, 0}), 0.01f);
 }
 
 // A queue of standing guests beside a wall, with a lane just the player's width between them: the
@@ -247,7 +251,7 @@ TEST_F(NavAgentTest, ThePlayerPushingAlongAQueueSlidesDownItToTheEnd) {
     // Along the queue, and a little into it.
     const int frames = RunUntil(
         [&] {
-            player.Move(glm::vec3(4.0f, 0, -1.0f) / static_cast<float>(kFps));
+            player.Steer(glm::vec3(4.0f, 0, -1.0f) / static_cast<float>(kFps));
             const glm::vec3 p = player.Owner().GetTransform().Position();
             for (NavAgent* guest : queue)
                 closest = std::min(closest, Horizontal(p, guest->Owner().GetTransform().Position()));
