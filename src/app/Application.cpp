@@ -73,8 +73,8 @@ int Application::Run() {
     runtimeOptions.assetsDir = options_.assetsDir;
     runtimeOptions.dataDir = options_.dataDir;
     runtimeOptions.seed = options_.seed;
-    // Headless runs are repeatable on a virtual clock; the window plays in real time.
-    runtimeOptions.virtualClock = options_.headless;
+    // Headless runs are repeatable on a virtual clock; the window plays in real time unless asked.
+    runtimeOptions.virtualClock = options_.headless || options_.virtualClock;
     runtimeOptions.now = options_.now;
     Game::Session::GameSession session(runtimeOptions);
     Engine::Runtime& runtime = session.Runtime();
@@ -108,6 +108,7 @@ int Application::Run() {
         windowOptions.height = options_.windowHeight;
         windowOptions.finishFrames = options_.timing;
         windowOptions.renderScale = options_.renderScale;
+        windowOptions.paced = !options_.virtualClock;
         try {
             window = std::make_unique<Desktop::FrontEnd>(runtime, windowOptions);
         } catch (const std::exception& e) {
@@ -206,12 +207,23 @@ int Application::Run() {
             for (const glm::vec4& r : list) out.push_back({r.x, r.y, r.z, r.w});
             return out;
         };
+        auto points = [](const std::vector<glm::vec2>& list) {
+            nlohmann::json out = nlohmann::json::array();
+            for (const glm::vec2& p : list) out.push_back({p.x, p.y});
+            return out;
+        };
         std::vector<float> matrix;
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r) matrix.push_back(screen.viewProjection[c][r]);
+        nlohmann::json piles = nlohmann::json::array();
+        for (const auto& pile : screen.cashPiles) piles.push_back({pile.at.x, pile.at.y, pile.amount});
         report["screen"] = {{"signs", rects(screen.signs)},
                             {"keep_out", rects(screen.keepOut)},
-                            {"view_projection", matrix}};
+                            {"arrows", rects(screen.arrows)},
+                            {"arrow_places", points(screen.arrowPlaces)},
+                            {"view_projection", matrix},
+                            {"cash_piles", piles},
+                            {"cash_packs", points(screen.cashPacks)}};
     }
     session.Report(report);
     report["errors"] = Log::ErrorCount();

@@ -78,6 +78,10 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     cli.add_flag("--timing", out.timing,
                  "Finish each frame's drawing before timing it, so that the report's frame_ms_* figures "
                  "include the GPU work");
+    cli.add_flag("--virtual-clock", out.virtualClock,
+                 "In the window too, the game's clock moves 1/60 s each frame, whatever the frame took, "
+                 "and frames follow one another without waiting: a window run repeats exactly (tests)")
+        ->excludes(headless);
     std::string renderScale = "auto";
     cli.add_option("--render-scale", renderScale,
                    "Share of the window's resolution the 3D view is drawn at, 0.25 to 1, or auto: lowered "

@@ -33,6 +33,8 @@ struct Options {
     bool progress = false;
     // Finish each frame's drawing before timing it (for measuring).
     bool timing = false;
+    // The window's game on the virtual clock, a fixed step a frame and no waiting: repeatable.
+    bool virtualClock = false;
     // The 3D view's share of the window's resolution, --render-scale; 0: chosen from the frame times.
     float renderScale = 0.0f;
     // The ad provider, --ads fake|network; empty: the one GameConfig.json names.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "desktop/Gl.h"
 #include "desktop/InputRouter.h"
 #include "desktop/SceneRenderer.h"
@@ -126,11 +128,26 @@ void FrontEnd::Present() {
                                 std::to_string(static_cast<int>(renderScale_.Scale() * 100.0f + 0.5f)) +
                                 " % of the window's resolution");
     }
-    window_->PaceFrame(runtime_.TargetFrameRate());
+    window_->PaceFrame(options_.paced ? runtime_.TargetFrameRate() : 0);
 }
 
 FrontEnd::ScreenFacts FrontEnd::LastScreen() const {
-    return {widgets_->SignRects(), widgets_->KeepOutRects(), scene_->WindowViewProjection()};
+    ScreenFacts facts{widgets_->SignRects(), widgets_->KeepOutRects(), widgets_->ArrowRects(),
+                      widgets_->ArrowPlaces(), scene_->WindowViewProjection(), {}, {}};
+    const glm::vec2 size = window_->Size();
+    for (const SceneRenderer::SeenBills& bills : scene_->Bills()) {
+        if (!bills.pile && !bills.flying) continue;
+        const glm::vec4 clip = facts.viewProjection * glm::vec4(bills.at, 1.0f);
+        if (clip.w <= 0.01f) continue;
+        const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
+        if (std::abs(ndc.x) > 1.0f || std::abs(ndc.y) > 1.0f) continue;
+        const glm::vec2 at{(ndc.x * 0.5f + 0.5f) * size.x, (0.5f - ndc.y * 0.5f) * size.y};
+        if (bills.pile)
+            facts.cashPiles.push_back({at, bills.amount});
+        else
+            facts.cashPacks.push_back(at);
+    }
+    return facts;
 }
 
 bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {

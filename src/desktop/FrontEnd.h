@@ -32,6 +32,8 @@ public:
         bool finishFrames = false;
         // The 3D view's share of the window's resolution; 0: chosen from the frame times.
         float renderScale = 0.0f;
+        // Wait out each frame to the game's target rate (off when the game runs on a virtual clock).
+        bool paced = true;
     };
 
     // Opens the window; throws WindowError with the reason when there is no display or no
@@ -51,11 +53,21 @@ public:
 
     std::uint64_t FramesShown() const { return framesShown_; }
     // What the last frame showed, in window pixels: the world's signs, what they keep off (buttons,
-    // the top bar), and the world-to-screen matrix (column-major) of the game's view.
+    // the top bar), the guide arrows, the world-to-screen matrix (column-major) of the game's view,
+    // and where the money inside the window was: each pile's place with the amount it shows, and
+    // each pack in flight.
+    struct CashPile {
+        glm::vec2 at;
+        std::int64_t amount;
+    };
     struct ScreenFacts {
         std::vector<glm::vec4> signs;
         std::vector<glm::vec4> keepOut;
+        std::vector<glm::vec4> arrows;
+        std::vector<glm::vec2> arrowPlaces;  // where each arrow's tip would be with nothing in the way
         glm::mat4 viewProjection{1.0f};
+        std::vector<CashPile> cashPiles;
+        std::vector<glm::vec2> cashPacks;
     };
     ScreenFacts LastScreen() const;
     // Milliseconds of work per frame (events, the game's frame and drawing, not the wait), the

@@ -14,6 +14,7 @@
 #include "desktop/ShaderProgram.h"
 #include "desktop/ShapeMeshes.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Render/Bills.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Figure.h"
 #include "engine/Render/FloorMark.h"
@@ -169,6 +170,7 @@ void SceneRenderer::Gathered::Clear() {
     pops.clear();
     puffs.clear();
     keepClear.clear();
+    bills.clear();
     light = nullptr;
 }
 
@@ -198,6 +200,8 @@ const SceneRenderer::TypeUse& SceneRenderer::UseOf(const Engine::Scene::Componen
         use = Use::Arrow;
     else if (dynamic_cast<const Engine::Render::Pop*>(c))
         use = Use::Pop;
+    else if (dynamic_cast<const Engine::Render::Bills*>(c))
+        use = Use::Bills;
     typeUses_.push_back({type, use, dynamic_cast<const Engine::UI::RectTransform*>(c) != nullptr,
                          dynamic_cast<const Figure*>(c) != nullptr});
     return typeUses_.back();
@@ -274,6 +278,13 @@ void SceneRenderer::Gather(const Engine::Scene::GameObject& object, int characte
                 break;
             case Use::Pop:
                 break;
+            case Use::Bills: {
+                const auto* bills = static_cast<const Engine::Render::Bills*>(c);
+                gathered_.bills.push_back({object.GetTransform().Position(),
+                                           bills->kind == Engine::Render::Bills::Kind::Pile, bills->amount,
+                                           bills->flying});
+                break;
+            }
             case Use::Text: {
                 const auto* text = static_cast<const Engine::UI::Text*>(c);
                 if (!inCanvas && !text->GetText().empty()) gathered_.labels.push_back(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -47,7 +48,8 @@ class ShaderProgram;
 // state (see CharacterPose); the scene keeps its rest pose. The window shows the first active
 // camera without a target texture, or a default portrait view of the origin; cameras with a
 // target texture draw into off-screen pictures that raw images show. While walking the scene it
-// also notes the world-space signs, fill bars and labels that the widget layer draws on top.
+// also notes the world-space signs, fill bars and labels that the widget layer draws on top, and
+// where the money is.
 // Needs the window's OpenGL context to be current.
 class SceneRenderer {
 public:
@@ -84,6 +86,14 @@ public:
     const std::vector<KeptClear>& KeepClear() const { return gathered_.keepClear; }
     // Texts in the world outside signs and canvases.
     const std::vector<const Engine::UI::Text*>& Labels() const { return gathered_.labels; }
+    // The money (Engine::Render::Bills) in the last Render, copied: where it is in the world.
+    struct SeenBills {
+        glm::vec3 at;
+        bool pile;
+        std::int64_t amount;
+        bool flying;
+    };
+    const std::vector<SeenBills>& Bills() const { return gathered_.bills; }
 
 private:
     struct View {
@@ -135,6 +145,7 @@ private:
         std::vector<glm::mat4> pops;
         std::vector<const Engine::Render::Pop*> puffs;
         std::vector<KeptClear> keepClear;
+        std::vector<SeenBills> bills;
         const Engine::Render::Light* light = nullptr;
         void Clear();
     };
@@ -169,7 +180,7 @@ private:
 
     // What the scene walk does with a component, kept per component type: asking each component
     // for six types in turn, every frame, took more time than anything else in the walk.
-    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text, Mark, Arrow, Pop };
+    enum class Use : unsigned char { None, Shape, Camera, Light, Sign, FillBar, Text, Mark, Arrow, Pop, Bills };
     struct TypeUse {
         const std::type_info* type;
         Use use;

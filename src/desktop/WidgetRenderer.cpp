@@ -134,6 +134,16 @@ std::vector<glm::vec4> WidgetRenderer::SignRects() const {
     return out;
 }
 
+std::vector<glm::vec4> WidgetRenderer::ArrowRects() const {
+    std::vector<glm::vec4> out;
+    for (const WorldOverlay::Rect& r : overlay_->ArrowRects()) out.emplace_back(r.min.x, r.min.y, r.max.x, r.max.y);
+    return out;
+}
+
+std::vector<glm::vec2> WidgetRenderer::ArrowPlaces() const {
+    return overlay_->ArrowPlaces();
+}
+
 std::vector<glm::vec4> WidgetRenderer::KeepOutRects() const {
     return keepOut_;
 }

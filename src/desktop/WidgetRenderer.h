@@ -51,6 +51,8 @@ public:
     // Window rectangles (min x, min y, max x, max y) of the last Draw: the signs over the world
     // and what they keep off (the buttons and the bar along the top).
     std::vector<glm::vec4> SignRects() const;
+    std::vector<glm::vec4> ArrowRects() const;
+    std::vector<glm::vec2> ArrowPlaces() const;
     std::vector<glm::vec4> KeepOutRects() const;
 
 private:

@@ -29,6 +29,8 @@ constexpr float kDesignDepth = 27.0f;
 constexpr float kFarSign = 9.0f;
 constexpr float kCalmScale = 0.86f;
 constexpr float kCalmAlpha = 0.72f;
+// How high the guide arrow bounces, in arrow lengths.
+constexpr float kArrowLift = 0.35f;
 
 ImU32 Rgba(const glm::vec4& c) {
     const glm::vec4 v = glm::clamp(c, 0.0f, 1.0f);
@@ -82,6 +84,7 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
     taken_.assign(keepOut.begin(), keepOut.end());
     signRects_.clear();
     arrowRects_.clear();
+    arrows_.clear();
 
     // What must stay clear: the player's figure, from its feet to the top of its head.
     bool havePlayer = false;
@@ -135,6 +138,8 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
         taken_.push_back(LabelRect(*label, placed));
     }
 
+    for (const Engine::Render::GuideArrow* arrow : scene.Arrows()) PlaceArrow(*arrow);
+
     // Signs that can be acted on first, nearest to the player first; a sign with no free place
     // near its spot is left out for this frame.
     std::vector<Placed*> signs;
@@ -173,8 +178,8 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
                 break;
         }
     }
-    for (const Engine::Render::GuideArrow* arrow : scene.Arrows()) DrawArrow(list, *arrow, seconds);
-    return static_cast<int>(placed_.size() + arrowRects_.size());
+    for (const PlacedArrow& arrow : arrows_) DrawArrow(list, arrow, seconds);
+    return static_cast<int>(placed_.size() + arrows_.size());
 }
 
 WorldOverlay::Rect WorldOverlay::ArrowBox(const glm::vec2& tip, const glm::vec2& down, float size) const {
@@ -190,7 +195,7 @@ WorldOverlay::Rect WorldOverlay::ArrowBox(const glm::vec2& tip, const glm::vec2&
     return box;
 }
 
-void WorldOverlay::DrawArrow(ImDrawList& list, const Engine::Render::GuideArrow& arrow, double seconds) {
+void WorldOverlay::PlaceArrow(const Engine::Render::GuideArrow& arrow) {
     const float shorter = std::min(windowSize_.x, windowSize_.y);
     const float size = shorter * 0.085f;
     const float margin = size * 0.7f;
@@ -221,8 +226,9 @@ void WorldOverlay::DrawArrow(ImDrawList& list, const Engine::Render::GuideArrow&
                                      std::abs(down.y) > 1e-4f ? half.y / std::abs(down.y) : 1e9f);
         tip = centre + down * reach;
     }
-    // Off what covers the place (signs, the player) and off the buttons and the top bar: up first,
-    // so that it still points down at its place, then a little to either side.
+    const glm::vec2 place = tip;
+    // Off what covers the place (the player, fill bars, names) and off the buttons and the top bar:
+    // up first, so that it still points down at its place, then a little to either side.
     const float step = size * 0.55f;
     const auto free = [&](const glm::vec2& at) {
         const Rect box = ArrowBox(at, down, size);
@@ -243,10 +249,28 @@ void WorldOverlay::DrawArrow(ImDrawList& list, const Engine::Render::GuideArrow&
         }
     }
     arrowRects_.push_back(ArrowBox(tip, down, size));
+    // The signs keep off the whole bounce.
+    Rect bounce = ArrowBox(tip, down, size);
+    const Rect top = ArrowBox(tip - down * (kArrowLift * size), down, size);
+    bounce.min = glm::min(bounce.min, top.min);
+    bounce.max = glm::max(bounce.max, top.max);
+    taken_.push_back(bounce);
+    arrows_.push_back({tip, down, size, place});
+}
+
+std::vector<glm::vec2> WorldOverlay::ArrowPlaces() const {
+    std::vector<glm::vec2> out;
+    for (const PlacedArrow& arrow : arrows_) out.push_back(arrow.place);
+    return out;
+}
+
+void WorldOverlay::DrawArrow(ImDrawList& list, const PlacedArrow& arrow, double seconds) const {
+    const glm::vec2 down = arrow.down;
+    const float size = arrow.size;
     // A quick drop and a slow rise, about one and a half bounces a second.
     const float phase = static_cast<float>(std::fmod(seconds * 1.5, 1.0));
-    const float lift = std::abs(std::sin(phase * 3.14159265f)) * size * 0.35f;
-    const glm::vec2 at = tip - down * lift;
+    const float lift = std::abs(std::sin(phase * 3.14159265f)) * size * kArrowLift;
+    const glm::vec2 at = arrow.tip - down * lift;
     const glm::vec2 side{-down.y, down.x};
     const auto point = [&](float across, float along) {
         const glm::vec2 p = at + side * (across * size) - down * (along * size);

@@ -33,9 +33,10 @@ class SceneRenderer;
 // nearest to the player first; locked, calm and far ones step back (smaller, fainter) and are left
 // out when no free place is near.
 //
-// The guide arrow comes last: it bounces over its place, above the signs and the player there,
-// and never over the screen's buttons; a place off the picture gets the arrow at the picture's
-// edge, pointing toward it.
+// The guide arrow is placed before the signs and drawn last: it bounces right over its place (above
+// the player there, never over the screen's buttons) and the signs make way for it, since the
+// arrow drifting off its place points at the wrong thing; a place off the picture gets the arrow at
+// the picture's edge, pointing toward it.
 class WorldOverlay {
 public:
     // A rectangle in window coordinates.
@@ -58,6 +59,8 @@ public:
     const std::vector<Rect>& SignRects() const { return signRects_; }
     // Where the last Draw put the guide arrows (at the top of their bounce).
     const std::vector<Rect>& ArrowRects() const { return arrowRects_; }
+    // Where each arrow's tip would be with nothing in its way (its place, raised a little).
+    std::vector<glm::vec2> ArrowPlaces() const;
 
 private:
     struct Placed {
@@ -90,7 +93,15 @@ private:
     Rect LabelRect(const Engine::UI::Text& text, const Placed& placed) const;
     // The arrow's box with its tip at `tip`, pointing along `down` (unit length, screen).
     Rect ArrowBox(const glm::vec2& tip, const glm::vec2& down, float size) const;
-    void DrawArrow(ImDrawList& list, const Engine::Render::GuideArrow& arrow, double seconds);
+    struct PlacedArrow {
+        glm::vec2 tip{0.0f};
+        glm::vec2 down{0.0f, 1.0f};
+        float size = 0.0f;
+        glm::vec2 place{0.0f};
+    };
+    // Finds the arrow's place off what is taken so far and takes it, bounce included.
+    void PlaceArrow(const Engine::Render::GuideArrow& arrow);
+    void DrawArrow(ImDrawList& list, const PlacedArrow& arrow, double seconds) const;
 
     RichTextPainter& text_;
     glm::mat4 viewProjection_{1.0f};
@@ -99,6 +110,7 @@ private:
     std::vector<Rect> taken_;
     std::vector<Rect> signRects_;
     std::vector<Rect> arrowRects_;
+    std::vector<PlacedArrow> arrows_;
 };
 
 }  // namespace Desktop

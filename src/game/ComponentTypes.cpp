@@ -4,6 +4,7 @@
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Figure.h"
+#include "engine/Render/Bills.h"
 #include "engine/Render/FloorMark.h"
 #include "engine/Render/GuideArrow.h"
 #include "engine/Render/Pop.h"
@@ -171,6 +172,7 @@ void RegisterComponentTypes(Engine::Scene::ComponentRegistry& registry) {
     Engine::Render::WorldSign::Register(registry);
     Engine::Render::WorldFillBar::Register(registry);
     Engine::Render::FloorMark::Register(registry);
+    Engine::Render::Bills::Register(registry);
     Engine::Render::GuideArrow::Register(registry);
     Engine::Render::Pop::Register(registry);
     Core::ComponentPoolFactory::Register(registry);

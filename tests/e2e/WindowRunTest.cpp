@@ -1,52 +1,19 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <algorithm>
-#include <set>
 #include <vector>
 
 #include "GameProcess.h"
+#include "WindowPng.h"
 
 namespace {
 
+using E2e::Png;
+using E2e::ReadPng;
 using E2e::RunGame;
 using E2e::TempDir;
 
 // Offscreen OpenGL draws the same pixels as a screen would, without one.
 const std::vector<std::string> kOffscreen = {"SDL_VIDEODRIVER=offscreen", E2e::kNoLeakCheck};
-
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::set<unsigned> colors;
-    std::vector<unsigned char> rgb;
-
-    // Pixels in [x0, x1) x [y0, y1) whose colour passes `match`.
-    template <class Match>
-    int Count(int x0, int y0, int x1, int y1, Match match) const {
-        int count = 0;
-        for (int y = std::max(y0, 0); y < std::min(y1, height); ++y)
-            for (int x = std::max(x0, 0); x < std::min(x1, width); ++x) {
-                const unsigned char* p = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
-                if (match(p[0], p[1], p[2])) ++count;
-            }
-        return count;
-    }
-};
-
-Png ReadPng(const std::filesystem::path& file) {
-    Png png;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &png.width, &png.height, &channels, 3);
-    if (!pixels) return png;
-    png.rgb.assign(pixels, pixels + png.width * png.height * 3);
-    for (int i = 0; i < png.width * png.height; ++i) {
-        const unsigned char* p = pixels + i * 3;
-        png.colors.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
-    }
-    stbi_image_free(pixels);
-    return png;
-}
 
 TEST(WindowRunTest, ScreenshotShowsTheHotelAtTheWindowSize) {
     TempDir dir("shot");

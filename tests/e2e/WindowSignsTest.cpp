@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ std::vector<Rect> Rects(const nlohmann::json& list) {
 }
 
 // A new hotel in a portrait and a landscape window: every sign lies inside the window, off the
-// buttons and the top bar, and off every other sign.
+// buttons and the top bar, off every other sign and off the guide arrow; the arrow lies inside the
+// window, off the buttons, and right over its place (the signs make way for it: an arrow nudged far
+// off points at something else).
 TEST(WindowSignsTest, SignsReadInPortraitAndLandscape) {
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{540, 960}, {1280, 720}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
@@ -34,12 +37,22 @@ TEST(WindowSignsTest, SignsReadInPortraitAndLandscape) {
         ASSERT_TRUE(run.report.contains("screen")) << size;
         const std::vector<Rect> signs = Rects(run.report["screen"]["signs"]);
         const std::vector<Rect> keepOut = Rects(run.report["screen"]["keep_out"]);
+        const std::vector<Rect> arrows = Rects(run.report["screen"]["arrows"]);
+        ASSERT_EQ(arrows.size(), 1u) << size << ": a new player is shown the way";
+        const Rect& arrow = arrows[0];
+        EXPECT_TRUE(arrow.x0 >= 0 && arrow.y0 >= 0 && arrow.x1 <= width && arrow.y1 <= height) << size;
+        for (const Rect& k : keepOut) EXPECT_FALSE(arrow.Overlaps(k)) << size << " arrow under a button";
+        const auto& place = run.report["screen"]["arrow_places"][0];
+        const double length = arrow.y1 - arrow.y0;
+        EXPECT_LT(std::abs((arrow.x0 + arrow.x1) / 2 - place[0].get<double>()), length) << size;
+        EXPECT_LT(std::abs(arrow.y1 - place[1].get<double>()), length) << size;
         // The new hotel offers a room and an area: their signs are shown.
         EXPECT_GE(signs.size(), 2u) << size;
         EXPECT_GE(keepOut.size(), 4u) << size << ": the four round buttons at least";
         for (std::size_t i = 0; i < signs.size(); ++i) {
             const Rect& s = signs[i];
             EXPECT_TRUE(s.x0 >= 0 && s.y0 >= 0 && s.x1 <= width && s.y1 <= height) << size << " sign " << i;
+            EXPECT_FALSE(s.Overlaps(arrow)) << size << " sign " << i << " over the arrow";
             for (std::size_t j = i + 1; j < signs.size(); ++j)
                 EXPECT_FALSE(s.Overlaps(signs[j])) << size << " signs " << i << " and " << j;
             for (const Rect& k : keepOut)

@@ -1,5 +1,6 @@
 #include "game/Level/Cash/CashPileView.h"
 
+#include "engine/Render/Bills.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 
@@ -13,6 +14,8 @@ void CashPileView::Register(Engine::Scene::ComponentRegistry& registry) {
 
 void CashPileView::Awake() {
     if (_marker) _marker->SetActive(false);
+    if (!Owner().GetComponent<Engine::Render::Bills>())
+        Owner().AddComponent<Engine::Render::Bills>().kind = Engine::Render::Bills::Kind::Pile;
 }
 
 void CashPileView::OnModelChanged(Core::EntityModel* model) {
@@ -49,6 +52,7 @@ void CashPileView::GeneratePackPosition(int packs) {
 
 void CashPileView::UpdatePile(std::int64_t newCash) {
     if (newCash == _cash) return;
+    if (auto* bills = Owner().GetComponent<Engine::Render::Bills>()) bills->amount = newCash;
     int target = static_cast<int>(static_cast<float>(newCash) * (1.0f / _dollarsPerPack));
     if (target > _packsPerPile) target = _packsPerPile;
     if (target < 0) target = 0;

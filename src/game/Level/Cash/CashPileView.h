@@ -36,6 +36,7 @@ public:
     glm::vec3 FirstPlacePos() const;
     std::int64_t ShownCash() const { return _cash; }
 
+    // Hides the marker and gives the pile its Engine::Render::Bills, which carry the amount shown.
     void Awake() override;
 
     // Scene values.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Render/Bills.h"
 #include "engine/Scene/GameObject.h"
 
 namespace Game::Level::Cash {
@@ -26,6 +27,7 @@ void CashView::ShowFlight(float t, float height) {
     Engine::Scene::Transform& node = _rotationNode->GetTransform();
     node.SetLocalPosition({0.0f, 4.0f * t * (1.0f - t) * height, 0.0f});
     node.SetLocalEulerAngles({0.0f, 360.0f * t, 0.0f});
+    if (auto* bills = _rotationNode->GetComponent<Engine::Render::Bills>()) bills->flying = t < 1.0f;
 }
 
 Engine::Scene::Transform* CashView::Rotation() const {

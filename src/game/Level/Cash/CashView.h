@@ -16,7 +16,8 @@ public:
     Engine::Scene::Transform* Rotation() const;
     // Where a flight is, from 0 at its start to 1 at its end: the pack's picture (the rotation
     // node) rises over its path in an arc `height` high at the middle and turns once. Only the
-    // picture moves; the pack itself keeps the straight path. Nothing without a rotation node.
+    // picture moves; the pack itself keeps the straight path. The picture's Engine::Render::Bills
+    // say flying until t reaches 1. Nothing without a rotation node.
     void ShowFlight(float t, float height);
 
     Engine::Scene::Ref<Engine::Scene::GameObject> _goTrail;
