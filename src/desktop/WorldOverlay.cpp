@@ -120,6 +120,17 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
         placed.distance = glm::distance(placed.at, playerOnScreen);
         placed_.push_back(placed);
     }
+    // Labels (the names over places) stay where they are too.
+    for (const Text* label : scene.Labels()) {
+        Placed placed{Placed::Kind::Label, label, {}, 1.0f, 0.0f};
+        if (!Project(label->GetTransform().Position(), placed)) continue;
+        placed_.push_back(placed);
+        taken_.push_back(LabelRect(*label, placed));
+    }
+
+    // The arrow may cover a fill bar: the bar is over the very spot the arrow shows, and dodging
+    // two stacked bars took it off to the side.
+    for (const Engine::Render::GuideArrow* arrow : scene.Arrows()) PlaceArrow(*arrow);
     // Fill bars stay over their spots; the signs make way for them.
     for (const WorldFillBar* bar : scene.FillBars()) {
         if (!(bar->fraction > 0.0f)) continue;
@@ -130,19 +141,11 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
                           {placed.at.x + 40.0f * u, placed.at.y + 10.0f * u}});
         placed_.push_back(placed);
     }
-    // Labels (the names over places) stay where they are too.
-    for (const Text* label : scene.Labels()) {
-        Placed placed{Placed::Kind::Label, label, {}, 1.0f, 0.0f};
-        if (!Project(label->GetTransform().Position(), placed)) continue;
-        placed_.push_back(placed);
-        taken_.push_back(LabelRect(*label, placed));
-    }
-
-    for (const Engine::Render::GuideArrow* arrow : scene.Arrows()) PlaceArrow(*arrow);
 
     // Signs that can be acted on first, nearest to the player first; a sign with no free place
     // near its spot is left out for this frame.
-    std::vector<Placed*> signs;
+    std::vector<Placed*>& signs = signOrder_;
+    signs.clear();
     for (Placed& placed : placed_)
         if (placed.kind == Placed::Kind::Sign) signs.push_back(&placed);
     std::stable_sort(signs.begin(), signs.end(), [](const Placed* a, const Placed* b) {
@@ -227,7 +230,7 @@ void WorldOverlay::PlaceArrow(const Engine::Render::GuideArrow& arrow) {
         tip = centre + down * reach;
     }
     const glm::vec2 place = tip;
-    // Off what covers the place (the player, fill bars, names) and off the buttons and the top bar:
+    // Off what covers the place (the player, names) and off the buttons and the top bar:
     // up first, so that it still points down at its place, then a little to either side.
     const float step = size * 0.55f;
     const auto free = [&](const glm::vec2& at) {

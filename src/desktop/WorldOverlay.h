@@ -108,6 +108,7 @@ private:
     glm::vec2 windowSize_{1.0f};
     std::vector<Placed> placed_;  // kept between frames
     std::vector<Rect> taken_;
+    std::vector<Placed*> signOrder_;  // kept between frames
     std::vector<Rect> signRects_;
     std::vector<Rect> arrowRects_;
     std::vector<PlacedArrow> arrows_;
