@@ -246,7 +246,8 @@ void NavigationSystem::RemoveBody(NavAgent& agent) {
     agent.isBody_ = false;
 }
 
-glm::vec3 NavigationSystem::AmongBodies(const NavAgent& mover, const glm::vec3& from, const glm::vec3& delta) const {
+glm::vec3 NavigationSystem::AmongBodies(const NavAgent& mover, const glm::vec3& from,
+                                        const glm::vec3& delta) const {
     const glm::vec2 at(from.x, from.z);
     glm::vec2 step(delta.x, delta.z);
     const float wanted = glm::length(step);
@@ -280,7 +281,8 @@ glm::vec3 NavigationSystem::AmongBodies(const NavAgent& mover, const glm::vec3& 
     // leads in is taken out. A gap narrower than the character leaves no way out: it squeezes
     // through slowly, as it asked, rather than stand stuck there.
     for (int pass = 0; pass < 3; ++pass) {
-        for (std::size_t i = 0; i < touching; ++i) step -= normals[i] * std::min(0.0f, glm::dot(step, normals[i]));
+        for (std::size_t i = 0; i < touching; ++i)
+            step -= normals[i] * std::min(0.0f, glm::dot(step, normals[i]));
     }
     for (std::size_t i = 0; i < touching; ++i) {
         if (glm::dot(step, normals[i]) < -1e-6f) {
