@@ -133,4 +133,39 @@ void BM_CrowdStepWalkingAgents(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdStepWalkingAgents)->Arg(32)->Arg(128)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// The player's step among N other characters, every other one standing with its agent off (a
+// queue, staff at work): the frame's Steer, without the crowd step.
+void BM_SteerAmongCharacters(benchmark::State& state) {
+    Engine::Core::Log::SetQuiet(true);
+    Engine::Runtime::Options options;
+    options.assetsDir = std::filesystem::temp_directory_path();
+    Engine::Runtime runtime(options);
+    Engine::Scene::Scene& scene = runtime.GetWorld().CreateScene("Hotel", 1);
+    BuildHotelFloor(scene, 40.0f, 50);
+    NavigationSystem& navigation = runtime.GetNavigation();
+    navigation.Rebake();
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> place(-6.0f, 6.0f);
+    auto addAgent = [&](const char* name, glm::vec3 at) -> NavAgent& {
+        GameObject& object = scene.AddRoot(std::make_unique<GameObject>(name));
+        glm::vec3 spawn;
+        navigation.ClosestPoint(at, spawn);
+        object.GetTransform().SetPosition(spawn);
+        return object.AddComponent<NavAgent>();
+    };
+    for (int i = 0; i < state.range(0); ++i) {
+        NavAgent& guest = addAgent("Guest", {place(random), 0, place(random)});
+        if (i % 2 == 0) guest.SetEnabled(false);
+    }
+    NavAgent& player = addAgent("Player", {0, 0, 0});
+    navigation.Update(1.0f / 60.0f);
+    int frame = 0;
+    for (auto _ : state) {
+        // Back and forth across the crowd.
+        const float way = (frame++ / 120) % 2 == 0 ? 1.0f : -1.0f;
+        player.Steer({way * 4.0f / 60.0f, 0, 0.02f * way});
+    }
+}
+BENCHMARK(BM_SteerAmongCharacters)->Arg(32)->Arg(128)->Unit(benchmark::kNanosecond);
+
 }  // namespace

@@ -235,6 +235,15 @@ void NavAgent::Move(const glm::vec3& delta) {
         return;
     }
     const dtCrowdAgent* agent = system_->Crowd()->getAgent(crowdIndex_);
+    SlideTo(glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]) + delta);
+}
+
+void NavAgent::Steer(const glm::vec3& delta) {
+    if (crowdIndex_ < 0) {
+        Move(delta);
+        return;
+    }
+    const dtCrowdAgent* agent = system_->Crowd()->getAgent(crowdIndex_);
     const glm::vec3 from(agent->npos[0], agent->npos[1], agent->npos[2]);
     SlideTo(from + system_->AmongBodies(*this, from, delta));
 }

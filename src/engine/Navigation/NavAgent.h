@@ -21,14 +21,15 @@ class NavigationSystem;
 // - SetDestination: the crowd walks the agent there at `speed`, turning the object to face where
 //   it walks (at `angularSpeed`). Within 0.05 of the destination (or within `stoppingDistance` when
 //   that is larger) it stops and HasArrived() answers true.
-// - Move(delta), for a character steered directly (the player): slides the agent over the floor,
-//   along walls, never off the mesh. Writing the object's position while the agent is enabled
+// - Move(delta): slides the agent over the floor, along walls, never off the mesh (a character
+//   stepping exactly onto its spot). Writing the object's position while the agent is enabled
 //   does the same at the next navigation update (a jump of more than 2 units is a teleport to the
 //   nearest mesh point); Move constrains at once, so the character is never drawn inside a wall.
-//   Move also keeps the character out of the bodies of the other characters (every solid agent
-//   whose object is active, enabled or not: a guest standing in a queue too): walking into one
-//   it slides along it, or veers round it when it walks straight at it, and an overlap (someone
-//   walked into it) is pushed apart softly over a few frames.
+// - Steer(delta), for a character steered directly (the player): as Move, and kept out of the
+//   bodies of the other characters (every solid agent whose object is active, enabled or not: a
+//   guest standing in a queue too). Walking into one it slides along it, or veers round it when
+//   it walks straight at it; an overlap (someone walked into it) is pushed apart softly over a
+//   few frames.
 class NavAgent : public Scene::Component {
 public:
     static void Register(Scene::ComponentRegistry& registry);
@@ -56,9 +57,12 @@ public:
     // Puts the agent (and its object) on the mesh point nearest `position`, with no destination.
     // Without a mesh the object is simply placed there; answers whether it is on a mesh.
     bool Warp(const glm::vec3& position);
-    // Moves a directly steered character by `delta` over the floor (see above). A disabled agent,
-    // or one without a mesh, moves its object by `delta` unconstrained.
+    // Moves the character by `delta` over the floor (see above). A disabled agent, or one without
+    // a mesh, moves its object by `delta` unconstrained.
     void Move(const glm::vec3& delta);
+    // Moves a directly steered character by `delta` over the floor and among the other characters
+    // (see above); without the crowd, as Move.
+    void Steer(const glm::vec3& delta);
 
     glm::vec3 Velocity() const;
     // Distance left along the path (the next corners, then a straight line); 0 without a

@@ -4,6 +4,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -36,6 +37,12 @@ constexpr float kPushRate = 12.0f;
 constexpr float kMaxPushSpeed = 3.0f;
 // Walking straight at a body, this share of the blocked speed carries the character round it.
 constexpr float kVeer = 0.5f;
+// Bodies are drawn wider than their agents: the player keeps this much further off, so that it
+// does not slip between two guests queueing a metre apart.
+constexpr float kBodyMargin = 0.1f;
+constexpr std::size_t kMaxTouching = 8;
+// Through a gap narrower than itself a character squeezes at this share of its speed.
+constexpr float kSqueeze = 0.3f;
 
 bool SceneHasWalkable(const Scene::Scene& scene) {
     std::vector<Render::MeshShape*> shapes;
@@ -239,31 +246,49 @@ void NavigationSystem::RemoveBody(NavAgent& agent) {
     agent.isBody_ = false;
 }
 
-glm::vec3 NavigationSystem::AmongBodies(const NavAgent& mover, const glm::vec3& from, const glm::vec3& delta) const {
+glm::vec3 NavigationSystem::AmongBodies(const NavAgent& mover, const glm::vec3& from,
+                                        const glm::vec3& delta) const {
     const glm::vec2 at(from.x, from.z);
     glm::vec2 step(delta.x, delta.z);
     const float wanted = glm::length(step);
     glm::vec2 push(0.0f);
+    // The directions out of the bodies it overlaps; a character is never in more than a few.
+    std::array<glm::vec2, kMaxTouching> normals;
+    std::size_t touching = 0;
     for (const NavAgent* body : bodies_) {
         if (body == &mover || !body->solid || !body->Owner().ActiveInHierarchy()) continue;
         const glm::vec3 p = body->GetTransform().Position();
         if (std::abs(p.y - from.y) > settings_.agentHeight) continue;  // another storey
         const glm::vec2 away = at - glm::vec2(p.x, p.z);
-        const float reach = std::max(0.0f, mover.radius) + std::max(0.0f, body->radius);
+        const float reach = std::max(0.0f, mover.radius) + std::max(0.0f, body->radius) + kBodyMargin;
         const float distanceSquared = glm::dot(away, away);
         if (distanceSquared >= reach * reach) continue;
         const float distance = std::sqrt(distanceSquared);
         // Standing on the same point: back out the way it came.
-        glm::vec2 normal = distance > 1e-4f ? away / distance
-                           : wanted > 1e-6f ? -step / wanted
-                                            : glm::vec2(1.0f, 0.0f);
+        const glm::vec2 normal = distance > 1e-4f ? away / distance
+                                 : wanted > 1e-6f ? -step / wanted
+                                                  : glm::vec2(1.0f, 0.0f);
         push += normal * (reach - distance);
+        if (touching < normals.size()) normals[touching++] = normal;
         const float into = glm::dot(step, normal);
         if (into >= 0.0f) continue;
         // The part into the body is turned along it, to the side the step already leans to.
         step -= normal * into;
         const glm::vec2 side(-normal.y, normal.x);
         step += side * (glm::dot(step, side) >= 0.0f ? -into : into) * kVeer;
+    }
+    // Turned along one body, the step may lead into another (between two of them): what still
+    // leads in is taken out. A gap narrower than the character leaves no way out: it squeezes
+    // through slowly, as it asked, rather than stand stuck there.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t i = 0; i < touching; ++i)
+            step -= normals[i] * std::min(0.0f, glm::dot(step, normals[i]));
+    }
+    for (std::size_t i = 0; i < touching; ++i) {
+        if (glm::dot(step, normals[i]) < -1e-6f) {
+            step = glm::vec2(delta.x, delta.z) * kSqueeze;
+            break;
+        }
     }
     const float length = glm::length(step);
     if (length > wanted && length > 0.0f) step *= wanted / length;

@@ -200,7 +200,7 @@ TEST_F(NavAgentTest, ThePlayerIsKeptOutOfOtherCharactersAndWalksOnRoundThem) {
         float closest = 100.0f;
         // 4 units a second for 2 s along +x.
         for (int i = 0; i < 2 * kFps; ++i) {
-            player.Move({4.0f / kFps, 0, 0});
+            player.Steer({4.0f / kFps, 0, 0});
             RunFrames(1);
             closest = std::min(closest, Horizontal(player.Owner().GetTransform().Position(),
                                                    guest.Owner().GetTransform().Position()));
@@ -221,22 +221,26 @@ TEST_F(NavAgentTest, ThePlayerIsKeptOutOfOtherCharactersAndWalksOnRoundThem) {
     guest.solid = true;
     guest.SetEnabled(false);
     player.Warp({0.1f, 0, 0.05f});
-    player.Move({0, 0, 0});
+    player.Steer({0, 0, 0});
     RunFrames(1);
     EXPECT_LT(Horizontal(player.Owner().GetTransform().Position(), {0, 0, 0}), reach - 0.1f);
     for (int i = 0; i < kFps / 4; ++i) {
-        player.Move({0, 0, 0});
+        player.Steer({0, 0, 0});
         RunFrames(1);
     }
     EXPECT_GT(Horizontal(player.Owner().GetTransform().Position(), {0, 0, 0}), reach - 0.03f);
+    // A character stepping exactly onto its spot (Move) is not held off by one standing there.
+    player.Warp({-0.6f, 0, 0});
+    player.Move({0.6f, 0, 0});
+    EXPECT_LT(Horizontal(player.Owner().GetTransform().Position(), {0, 0, 0}), 0.01f);
 }
 
 // A queue of standing guests beside a wall, with a lane just the player's width between them: the
 // player pushing along the queue and into it slides down the lane to its end, never through a
-// guest nor into the wall.
+// guest nor into the wall. Straight at a gap between two guests it squeezes through, slowly.
 TEST_F(NavAgentTest, ThePlayerPushingAlongAQueueSlidesDownItToTheEnd) {
     AddFloor("Floor", {0, 0, 0}, 16, 8);
-    AddBlock("Wall", {0, 0, 0.8f + 1.0f}, 10, 2);  // its face at z = 0.8
+    AddBlock("Wall", {0, 0, 0.9f + 1.0f}, 10, 2);  // its face at z = 0.9
     std::vector<NavAgent*> queue;
     for (int i = 0; i < 5; ++i) queue.push_back(&AddAgent("Guest" + std::to_string(i), {-2.0f + i, 0, 0}));
     NavAgent& player = AddAgent("Player", {-4, 0, 0.5f});
@@ -247,7 +251,7 @@ TEST_F(NavAgentTest, ThePlayerPushingAlongAQueueSlidesDownItToTheEnd) {
     // Along the queue, and a little into it.
     const int frames = RunUntil(
         [&] {
-            player.Move(glm::vec3(4.0f, 0, -1.0f) / static_cast<float>(kFps));
+            player.Steer(glm::vec3(4.0f, 0, -1.0f) / static_cast<float>(kFps));
             const glm::vec3 p = player.Owner().GetTransform().Position();
             for (NavAgent* guest : queue)
                 closest = std::min(closest, Horizontal(p, guest->Owner().GetTransform().Position()));
@@ -257,6 +261,24 @@ TEST_F(NavAgentTest, ThePlayerPushingAlongAQueueSlidesDownItToTheEnd) {
         4 * kFps);
     EXPECT_GT(frames, 0) << "stopped at " << player.Owner().GetTransform().Position().x;
     EXPECT_GT(closest, player.radius + queue[0]->radius - 0.1f);
+
+    // From the open side, straight at the gap between two guests (narrower than the player): it
+    // neither slips through at its walking pace nor is held there for good, but squeezes through.
+    player.Warp({-0.5f, 0, -2});
+    closest = 100.0f;
+    const int through = RunUntil(
+        [&] {
+            player.Steer(glm::vec3(0, 0, 4.0f) / static_cast<float>(kFps));
+            const glm::vec3 p = player.Owner().GetTransform().Position();
+            for (NavAgent* guest : queue)
+                closest = std::min(closest, Horizontal(p, guest->Owner().GetTransform().Position()));
+            return p.z > 0.6f;
+        },
+        4 * kFps);
+    const int walk = static_cast<int>(2.6f / 4.0f * kFps);
+    EXPECT_GT(through, walk + kFps / 10) << "slipped through the queue at a walk";
+    EXPECT_GT(through, 0) << "held in the gap at " << player.Owner().GetTransform().Position().z;
+    EXPECT_GT(closest, player.radius + queue[0]->radius - 0.02f);
 }
 
 TEST_F(NavAgentTest, ACrowdCrossingARoomOfFurnitureArrivesAndIsNeverDrawnInsideIt) {

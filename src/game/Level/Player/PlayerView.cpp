@@ -29,7 +29,7 @@ glm::vec3 PlayerView::AimPosition() const {
 
 void PlayerView::Move(const glm::vec3& delta) {
     if (auto* agent = NavAgent()) {
-        agent->Move(delta);
+        agent->Steer(delta);
         return;
     }
     GetTransform().SetPosition(GetTransform().Position() + delta);

@@ -25,7 +25,8 @@ public:
     // The body the character is drawn with.
     const std::string& BodyMesh() const { return _bodyMesh; }
 
-    // Moves a directly steered character; the navigation agent keeps it on the floor.
+    // Moves a directly steered character; the navigation agent keeps it on the floor and out of
+    // the other characters.
     void Move(const glm::vec3& delta);
 
     // The player's figure is kept clear of the signs over the world.
