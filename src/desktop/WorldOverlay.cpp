@@ -141,6 +141,14 @@ int WorldOverlay::Draw(ImDrawList& list, const SceneRenderer& scene, const glm::
                           {placed.at.x + 40.0f * u, placed.at.y + 10.0f * u}});
         placed_.push_back(placed);
     }
+    // Cash waiting on the floor is what the player walks to: the signs keep off the stacks.
+    for (const SceneRenderer::SeenBills& bills : scene.Bills()) {
+        if (!bills.pile || bills.amount <= 0) continue;
+        Placed pile{Placed::Kind::Label, nullptr, {}, 1.0f, 0.0f};
+        if (!Project(bills.at, pile)) continue;
+        const float u = pile.unit;
+        taken_.push_back({{pile.at.x - 30.0f * u, pile.at.y - 42.0f * u}, {pile.at.x + 30.0f * u, pile.at.y + 12.0f * u}});
+    }
 
     // Signs that can be acted on first, nearest to the player first; a sign with no free place
     // near its spot is left out for this frame.

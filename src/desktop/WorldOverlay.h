@@ -27,9 +27,8 @@ class SceneRenderer;
 // with distance; far things are drawn first.
 //
 // Signs are laid out so that they read: each is kept inside the window, off the screen's buttons,
-// off the figures that must stay clear (the player), off the names over places and off the signs
-// placed before it; a sign
-// that had to move keeps a thin line to its place. Signs that can be acted on are placed first,
+// off the figures that must stay clear (the player), off the names over places, off the cash piles
+// and off the signs placed before it; a sign that had to move keeps a thin line to its place. Signs that can be acted on are placed first,
 // nearest to the player first; locked, calm and far ones step back (smaller, fainter) and are left
 // out when no free place is near.
 //

@@ -62,4 +62,33 @@ TEST(WindowSignsTest, SignsReadInPortraitAndLandscape) {
     }
 }
 
+// Cash on the floor is what a player walks to: no sign covers a pile with money. A portrait window
+// a minute into the game, where a bought room's pile lies just under the room's upgrade sign.
+TEST(WindowSignsTest, SignsKeepOffTheCashOnTheFloor) {
+    TempDir dir("signs-cash");
+    const std::string data = (dir.Path() / "data").string();
+    auto played = RunGame({"--headless", "--autoplay", "--seed", "1", "--game-seconds", "55", "--data-dir", data},
+                          dir.Path());
+    ASSERT_EQ(played.status, 0) << played.output;
+    auto run = RunGame({"--window", "540x960", "--virtual-clock", "--autoplay", "--seed", "1", "--frames", "156",
+                        "--data-dir", data},
+                       dir.Path(), {"SDL_VIDEODRIVER=offscreen", E2e::kNoLeakCheck});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json& screen = run.report["screen"];
+    const std::vector<Rect> signs = Rects(screen["signs"]);
+    int piles = 0;
+    for (const auto& pile : screen["cash_piles"]) {
+        if (pile[2].get<long long>() <= 0) continue;
+        ++piles;
+        // The stack stands a little above its place on the floor.
+        const Rect stack{pile[0].get<double>() - 8, pile[1].get<double>() - 16, pile[0].get<double>() + 8,
+                         pile[1].get<double>()};
+        for (std::size_t i = 0; i < signs.size(); ++i)
+            EXPECT_FALSE(stack.Overlaps(signs[i])) << "sign " << i << " over the pile of " << pile[2] << " at "
+                                                   << pile[0] << "," << pile[1];
+    }
+    ASSERT_GE(piles, 2) << "the moment has moved: " << screen.dump();
+    EXPECT_GE(signs.size(), 3u);
+}
+
 }  // namespace
