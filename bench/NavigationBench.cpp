@@ -51,6 +51,37 @@ void BuildHotelFloor(Engine::Scene::Scene& scene, float side, int obstacles) {
     }
 }
 
+// A runtime whose world holds the 40x40 hotel floor, baked, with characters put onto it.
+struct BakedHotel {
+    static Engine::Runtime::Options QuietOptions() {
+        Engine::Core::Log::SetQuiet(true);
+        Engine::Runtime::Options options;
+        options.assetsDir = std::filesystem::temp_directory_path();
+        return options;
+    }
+
+    BakedHotel()
+        : runtime(QuietOptions()),
+          scene(runtime.GetWorld().CreateScene("Hotel", 1)),
+          navigation(runtime.GetNavigation()) {
+        BuildHotelFloor(scene, 40.0f, 50);
+        navigation.Rebake();
+    }
+
+    // A character on the floor nearest to `at`.
+    NavAgent& AddAgent(const char* name, glm::vec3 at) {
+        GameObject& object = scene.AddRoot(std::make_unique<GameObject>(name));
+        glm::vec3 spawn;
+        navigation.ClosestPoint(at, spawn);
+        object.GetTransform().SetPosition(spawn);
+        return object.AddComponent<NavAgent>();
+    }
+
+    Engine::Runtime runtime;
+    Engine::Scene::Scene& scene;
+    NavigationSystem& navigation;
+};
+
 void BakeFloor(benchmark::State& state, float side, int obstacles) {
     Engine::Core::Log::SetQuiet(true);
     Engine::Scene::World world;
@@ -95,23 +126,14 @@ void BM_FindPathAcrossTheFloor(benchmark::State& state) {
 BENCHMARK(BM_FindPathAcrossTheFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_CrowdStepWalkingAgents(benchmark::State& state) {
-    Engine::Core::Log::SetQuiet(true);
-    Engine::Runtime::Options options;
-    options.assetsDir = std::filesystem::temp_directory_path();
-    Engine::Runtime runtime(options);
-    Engine::Scene::Scene& scene = runtime.GetWorld().CreateScene("Hotel", 1);
-    BuildHotelFloor(scene, 40.0f, 50);
-    NavigationSystem& navigation = runtime.GetNavigation();
-    navigation.Rebake();
+    BakedHotel hotel;
+    NavigationSystem& navigation = hotel.navigation;
     std::mt19937 random(5);
     std::uniform_real_distribution<float> place(-19.0f, 19.0f);
     std::vector<NavAgent*> agents;
     for (int i = 0; i < state.range(0); ++i) {
-        GameObject& object = scene.AddRoot(std::make_unique<GameObject>("Guest"));
-        glm::vec3 spawn;
-        navigation.ClosestPoint({place(random), 0, place(random)}, spawn);
-        object.GetTransform().SetPosition(spawn);
-        agents.push_back(&object.AddComponent<NavAgent>());
+        const glm::vec3 at{place(random), 0, place(random)};
+        agents.push_back(&hotel.AddAgent("Guest", at));
     }
     auto sendAll = [&] {
         glm::vec3 target;
@@ -136,29 +158,16 @@ BENCHMARK(BM_CrowdStepWalkingAgents)->Arg(32)->Arg(128)->Arg(200)->Unit(benchmar
 // The player's step among N other characters, every other one standing with its agent off (a
 // queue, staff at work): the frame's Steer, without the crowd step.
 void BM_SteerAmongCharacters(benchmark::State& state) {
-    Engine::Core::Log::SetQuiet(true);
-    Engine::Runtime::Options options;
-    options.assetsDir = std::filesystem::temp_directory_path();
-    Engine::Runtime runtime(options);
-    Engine::Scene::Scene& scene = runtime.GetWorld().CreateScene("Hotel", 1);
-    BuildHotelFloor(scene, 40.0f, 50);
-    NavigationSystem& navigation = runtime.GetNavigation();
-    navigation.Rebake();
+    BakedHotel hotel;
     std::mt19937 random(9);
     std::uniform_real_distribution<float> place(-6.0f, 6.0f);
-    auto addAgent = [&](const char* name, glm::vec3 at) -> NavAgent& {
-        GameObject& object = scene.AddRoot(std::make_unique<GameObject>(name));
-        glm::vec3 spawn;
-        navigation.ClosestPoint(at, spawn);
-        object.GetTransform().SetPosition(spawn);
-        return object.AddComponent<NavAgent>();
-    };
     for (int i = 0; i < state.range(0); ++i) {
-        NavAgent& guest = addAgent("Guest", {place(random), 0, place(random)});
+        const glm::vec3 at{place(random), 0, place(random)};
+        NavAgent& guest = hotel.AddAgent("Guest", at);
         if (i % 2 == 0) guest.SetEnabled(false);
     }
-    NavAgent& player = addAgent("Player", {0, 0, 0});
-    navigation.Update(1.0f / 60.0f);
+    NavAgent& player = hotel.AddAgent("Player", {0, 0, 0});
+    hotel.navigation.Update(1.0f / 60.0f);
     int frame = 0;
     for (auto _ : state) {
         // Back and forth across the crowd.

@@ -72,10 +72,9 @@ bool GalleryVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjec
         if (time < _nextStep) return false;
         _nextStep = time + kCheckEvery;
         _wanted = WantedCharacter(runtime, play);
-        auto* bar = ScreenButtons::FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
-        if (_wanted < 0 || !bar || !bar->_playersButton) return false;
-        finger.Release(input);
-        if (!ScreenButtons::Tap(input, finger, bar->_playersButton->Owner())) return false;
+        if (_wanted < 0) return false;
+        if (!ScreenButtons::TapBarButton(input, finger, *play.gameView, &Game::UI::Hud::GamePlayHudView::_playersButton))
+            return false;
         Note(time, "opening for character", _wanted);
         _phase = Phase::Opening;
         _since = time;

@@ -13,6 +13,7 @@
 #include "game/Core/TypeName.h"
 #include "game/UI/Core/BaseHud.h"
 #include "game/UI/GameView.h"
+#include "game/UI/Hud/GamePlayHudView.h"
 #include "game/UI/Hud/HotelSlotView.h"
 #include "game/UI/Hud/HotelsHudView.h"
 
@@ -110,6 +111,14 @@ bool ScreenButtons::Tap(Engine::UI::EventSystem& input, StickFinger& finger, con
         return false;
     finger.Tap(input, point);
     return true;
+}
+
+bool ScreenButtons::TapBarButton(Engine::UI::EventSystem& input, StickFinger& finger, const Game::UI::GameView& gameView,
+                                 Engine::Scene::Ref<Engine::UI::Button> Game::UI::Hud::GamePlayHudView::*button) {
+    auto* bar = FindHud<Game::UI::Hud::GamePlayHudView>(gameView);
+    if (!bar || !(bar->*button)) return false;
+    finger.Release(input);
+    return Tap(input, finger, (bar->*button)->Owner());
 }
 
 }  // namespace Autoplay

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Scene/Ref.h"
 #include "game/UI/GameView.h"
 
 namespace Engine::UI {
@@ -19,6 +20,9 @@ class GameView;
 }
 namespace Game::UI::Core {
 class BaseHud;
+}
+namespace Game::UI::Hud {
+class GamePlayHudView;
 }
 
 namespace Autoplay {
@@ -40,6 +44,10 @@ public:
     static bool IsWithin(const Engine::Scene::GameObject* object, const Engine::Scene::GameObject& root);
     // Taps the middle of a shown widget when a press there would reach it; false otherwise.
     static bool Tap(Engine::UI::EventSystem& input, StickFinger& finger, const Engine::Scene::GameObject& widget);
+    // Lets go of the stick and taps one of the gameplay bar's round buttons (players, settings,
+    // shop); false when the bar or the button is missing or something covers it.
+    static bool TapBarButton(Engine::UI::EventSystem& input, StickFinger& finger, const Game::UI::GameView& gameView,
+                             Engine::Scene::Ref<Engine::UI::Button> Game::UI::Hud::GamePlayHudView::*button);
 
     // The game view's first open screen of the view class T, or null.
     template <class T>

@@ -38,11 +38,9 @@ bool SettingsVisit::Step(const Game::Session::PlayObjects& play, Engine::UI::Eve
     if (!settings) return false;
     if (_phase == Phase::Waiting) {
         if (time < kVisitAt) return false;
-        auto* bar = ScreenButtons::FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
-        if (!bar || !bar->_settingsButton) return false;
-        finger.Release(input);
         // Covered (a panel on top): another frame.
-        if (!ScreenButtons::Tap(input, finger, bar->_settingsButton->Owner())) return false;
+        if (!ScreenButtons::TapBarButton(input, finger, *play.gameView, &Game::UI::Hud::GamePlayHudView::_settingsButton))
+            return false;
         Note(time, "opening");
         _phase = Phase::Opening;
         _since = time;

@@ -70,10 +70,8 @@ bool ShopVisit::Step(Engine::Runtime& runtime, const Game::Session::PlayObjects&
         }
         if (time < _nextStep) return false;
         _nextStep = time + kVisitEvery;
-        auto* bar = ScreenButtons::FindHud<Game::UI::Hud::GamePlayHudView>(*play.gameView);
-        if (!bar || !bar->_shopButton) return false;
-        finger.Release(input);
-        if (!ScreenButtons::Tap(input, finger, bar->_shopButton->Owner())) return false;
+        if (!ScreenButtons::TapBarButton(input, finger, *play.gameView, &Game::UI::Hud::GamePlayHudView::_shopButton))
+            return false;
         Note(time, "opening");
         _phase = Phase::Opening;
         _since = time;

@@ -10,6 +10,7 @@
 #include "desktop/SdlAudioDevice.h"
 #include "desktop/Screenshot.h"
 #include "desktop/WidgetRenderer.h"
+#include "desktop/WindowProjection.h"
 #include "desktop/Window.h"
 #include "desktop/WindowError.h"
 #include "engine/Core/Log.h"
@@ -137,11 +138,11 @@ FrontEnd::ScreenFacts FrontEnd::LastScreen() const {
     const glm::vec2 size = window_->Size();
     for (const SceneRenderer::SeenBills& bills : scene_->Bills()) {
         if (!bills.pile && !bills.flying) continue;
-        const glm::vec4 clip = facts.viewProjection * glm::vec4(bills.at, 1.0f);
-        if (clip.w <= 0.01f) continue;
-        const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
+        glm::vec2 ndc;
+        float w = 0.0f;
+        if (!WindowProjection::ToNdc(facts.viewProjection, bills.at, ndc, w)) continue;
         if (std::abs(ndc.x) > 1.0f || std::abs(ndc.y) > 1.0f) continue;
-        const glm::vec2 at{(ndc.x * 0.5f + 0.5f) * size.x, (0.5f - ndc.y * 0.5f) * size.y};
+        const glm::vec2 at = WindowProjection::NdcToWindow(ndc, size);
         if (bills.pile)
             facts.cashPiles.push_back({at, bills.amount});
         else

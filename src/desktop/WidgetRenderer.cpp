@@ -34,6 +34,13 @@ using Engine::UI::Text;
 
 namespace {
 
+// Rectangles as (x0, y0, x1, y1).
+std::vector<glm::vec4> AsVec4s(const std::vector<WorldOverlay::Rect>& rects) {
+    std::vector<glm::vec4> out;
+    for (const WorldOverlay::Rect& r : rects) out.emplace_back(r.min.x, r.min.y, r.max.x, r.max.y);
+    return out;
+}
+
 constexpr float kFontSizes[] = {16.0f, 24.0f, 36.0f, 54.0f, 80.0f};
 // Images wholly in this top part of the window make the bar the world's signs keep off.
 constexpr float kTopBand = 0.2f;
@@ -129,15 +136,11 @@ void WidgetRenderer::Draw(Engine::UI::EventSystem& events, const SceneRenderer& 
 }
 
 std::vector<glm::vec4> WidgetRenderer::SignRects() const {
-    std::vector<glm::vec4> out;
-    for (const WorldOverlay::Rect& r : overlay_->SignRects()) out.emplace_back(r.min.x, r.min.y, r.max.x, r.max.y);
-    return out;
+    return AsVec4s(overlay_->SignRects());
 }
 
 std::vector<glm::vec4> WidgetRenderer::ArrowRects() const {
-    std::vector<glm::vec4> out;
-    for (const WorldOverlay::Rect& r : overlay_->ArrowRects()) out.emplace_back(r.min.x, r.min.y, r.max.x, r.max.y);
-    return out;
+    return AsVec4s(overlay_->ArrowRects());
 }
 
 std::vector<glm::vec2> WidgetRenderer::ArrowPlaces() const {

@@ -8,6 +8,7 @@
 #include "desktop/RichTextPainter.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SpriteIcons.h"
+#include "desktop/WindowProjection.h"
 #include "engine/Render/GuideArrow.h"
 #include "engine/Render/WorldFillBar.h"
 #include "engine/Render/WorldSign.h"
@@ -64,15 +65,15 @@ bool Shown(const Engine::Scene::GameObject* object) {
 WorldOverlay::WorldOverlay(RichTextPainter& text) : text_(text) {}
 
 bool WorldOverlay::Project(const glm::vec3& world, Placed& placed) const {
-    const glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
-    if (clip.w <= 0.01f) return false;
-    const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
+    glm::vec2 ndc;
+    float w = 0.0f;
+    if (!WindowProjection::ToNdc(viewProjection_, world, ndc, w)) return false;
     if (std::abs(ndc.x) > 1.3f || std::abs(ndc.y) > 1.3f) return false;
-    placed.at = {(ndc.x * 0.5f + 0.5f) * windowSize_.x, (0.5f - ndc.y * 0.5f) * windowSize_.y};
-    placed.depth = clip.w;
+    placed.at = WindowProjection::NdcToWindow(ndc, windowSize_);
+    placed.depth = w;
     // By the shorter side, so that a landscape window does not blow the signs up over the hotel.
     placed.unit = std::min(windowSize_.x, windowSize_.y) / kDesignWidth *
-                  std::clamp(kDesignDepth / clip.w, 0.7f, 1.6f);
+                  std::clamp(kDesignDepth / w, 0.7f, 1.6f);
     return true;
 }
 
@@ -216,8 +217,7 @@ void WorldOverlay::PlaceArrow(const Engine::Render::GuideArrow& arrow) {
     glm::vec2 down{0.0f, 1.0f};
     bool onScreen = false;
     if (clip.w > 0.01f) {
-        const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
-        tip = {(ndc.x * 0.5f + 0.5f) * windowSize_.x, (0.5f - ndc.y * 0.5f) * windowSize_.y};
+        tip = WindowProjection::NdcToWindow({clip.x / clip.w, clip.y / clip.w}, windowSize_);
         onScreen = tip.x >= 0.0f && tip.x <= windowSize_.x && tip.y >= 0.0f && tip.y <= windowSize_.y;
         // Near an edge the arrow stays whole.
         tip.x = std::clamp(tip.x, size * 0.5f, windowSize_.x - size * 0.5f);
